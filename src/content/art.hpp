@@ -1,0 +1,74 @@
+#pragma once
+
+// What a frame shows, as plain data for the renderer: a background and items drawn in order.
+// Everything is in display units (480 x 800, origin top left).
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "stage/geometry.hpp"
+
+namespace titik::art {
+
+struct Colour {
+    std::uint32_t rgb = 0x000000;  // 0xRRGGBB
+    double alpha = 1;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+enum class Weight { Regular, Bold, Heavy };
+enum class Align { Left, Centre, Right };
+
+// Text laid out inside `box`: wrapped at its width, centred vertically. Lines are split at '\n'.
+struct Text {
+    std::string text;
+    Rect box;
+    double size = 20;  // font size in display units
+    Weight weight = Weight::Regular;
+    Colour colour;
+    Align align = Align::Centre;
+    double opacity = 1;
+};
+
+enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse };
+
+struct Shape {
+    ShapeKind kind = ShapeKind::Rectangle;
+    Rect box;
+    Colour fill;
+    double cornerRadius = 0;
+    Colour outline{0x000000, 0};  // alpha 0: no outline
+    double outlineWidth = 0;
+    double rotation = 0;  // degrees, about the box centre
+    double opacity = 1;
+};
+
+// A picture from the colour emoji font, drawn to fill a square of `size` around `centre`.
+struct Picture {
+    std::string emoji;
+    Point centre;
+    double size = 64;
+    double rotation = 0;
+    double opacity = 1;
+};
+
+// Connected straight segments, with round ends and joins; filled when `closed` and fill is opaque.
+struct Path {
+    std::vector<Point> points;
+    Colour stroke;
+    double width = 2;
+    bool closed = false;
+    Colour fill{0x000000, 0};
+    double opacity = 1;
+};
+
+using Item = std::variant<Shape, Text, Picture, Path>;
+
+struct FrameArt {
+    Colour background{0xFFFFFF};
+    std::vector<Item> items;
+};
+
+}  // namespace titik::art

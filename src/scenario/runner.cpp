@@ -323,7 +323,7 @@ void runLine(Context& c, Args words) {
                                        : row->maxArgs == kAny
                                              ? "at least " + plural(row->minArgs, "argument")
                                              : std::to_string(row->minArgs) + " to " +
-                                                   plural(row->maxArgs, "argument");
+                                                   std::to_string(row->maxArgs) + " arguments";
         throw ScenarioSyntaxError(name + " takes " + wanted + ", found " +
                                   std::to_string(args.size()));
     }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/app_root.hpp"
+#include "content/content.hpp"
+#include "content/looks.hpp"
+
+namespace titik {
+namespace {
+
+TEST(Content, no_frame_shows_one_name_twice) {
+    EXPECT_EQ(content::namesShownTwice(content::allControlPlacements()),
+              std::vector<std::string>{});
+}
+
+TEST(Content, finds_a_name_placed_twice_on_one_frame) {
+    ControlPlacement a;
+    a.name = "home";
+    a.firstGlobal = 593;
+    a.lastGlobal = 600;
+    ControlPlacement b = a;
+    b.firstGlobal = 600;
+    b.lastGlobal = 606;
+    ControlPlacement elsewhere = a;
+    elsewhere.firstGlobal = 1;
+    elsewhere.lastGlobal = 1;
+    EXPECT_EQ(content::namesShownTwice({a, b, elsewhere}),
+              std::vector<std::string>{"home on Scene 3 frame 8"});
+}
+
+// Entering every scripted frame runs its bindings; a binding of a control that the frame does
+// not show fails there, naming control and frame.
+TEST(Content, every_control_an_entry_script_binds_is_shown_on_its_frame) {
+    AppRoot root;
+    startApplication(root);
+    for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
+        if (!root.stage().hasEntryScript(g)) continue;
+        const SceneInfo& scene = Timeline::sceneOf(g);
+        EXPECT_NO_THROW(root.stage().jump({g - scene.firstGlobal + 1, SceneName(scene.name)},
+                                          JumpMode::StopAt))
+            << Timeline::describe(g);
+    }
+}
+
+// The presentation's controls get their actions once, at global 90, and must keep them on every
+// later frame and on the first frame that stop leads to: one placement over the whole scene.
+TEST(Content, the_presentation_controls_span_the_whole_scene) {
+    const SceneInfo& presentation = Timeline::scene("Scene 2");
+    for (const char* name : {"btn_go", "btn_pause", "btn_s", "button_2"}) {
+        int placements = 0;
+        for (const ControlPlacement& p : content::allControlPlacements()) {
+            if (p.name != name) continue;
+            ++placements;
+            EXPECT_EQ(p.firstGlobal, presentation.firstGlobal) << name;
+            EXPECT_EQ(p.lastGlobal, presentation.lastGlobal()) << name;
+        }
+        EXPECT_EQ(placements, 1) << name;
+    }
+}
+
+TEST(Content, the_ilocano_and_waray_menus_show_no_home_they_cannot_serve) {
+    for (const ControlPlacement& p : content::allControlPlacements()) {
+        if (p.name != "home") continue;
+        for (int g : {597, 598}) EXPECT_FALSE(p.covers(g)) << Timeline::describe(g);
+    }
+}
+
+TEST(Content, every_placement_has_a_known_look_and_lies_on_the_display) {
+    const Rect display{0, 0, kDisplayWidth, kDisplayHeight};
+    for (const ControlPlacement& p : content::allControlPlacements()) {
+        EXPECT_NO_THROW(art::controlLook(p.look)) << p.name << " on "
+                                                   << Timeline::describe(p.firstGlobal);
+        EXPECT_TRUE(display.contains({p.rect.x, p.rect.y}) &&
+                    p.rect.x + p.rect.width <= kDisplayWidth &&
+                    p.rect.y + p.rect.height <= kDisplayHeight && p.rect.width > 0 &&
+                    p.rect.height > 0)
+            << p.name << " on " << Timeline::describe(p.firstGlobal);
+    }
+}
+
+TEST(Content, every_frame_has_art) {
+    for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
+        ASSERT_NO_THROW(content::frameArt(g)) << Timeline::describe(g);
+    }
+}
+
+}  // namespace
+}  // namespace titik

@@ -4,20 +4,68 @@
 #include <string>
 
 namespace titik::art {
+namespace {
+
+Colour mix(Colour from, Colour to, double amount) {
+    auto channel = [&](int shift) {
+        const double a = (from.rgb >> shift) & 0xFF;
+        const double b = (to.rgb >> shift) & 0xFF;
+        return static_cast<std::uint32_t>(a + (b - a) * amount + 0.5) << shift;
+    };
+    return {channel(16) | channel(8) | channel(0)};
+}
+
+// A press darkens a button and a hover lightens it, by the same amounts for every hue, so all
+// buttons answer a touch alike.
+Colour pressed(Colour c) { return mix(c, {0x000000}, 0.25); }
+Colour hovered(Colour c) { return mix(c, {0xFFFFFF}, 0.12); }
+
+// The large labelled buttons of the menus: white bold text on a strong hue.
+ControlLook labelledButton(std::string_view name, Colour fill) {
+    return {.name = name,
+            .fill = fill,
+            .fillPressed = pressed(fill),
+            .fillHover = hovered(fill),
+            .textColour = palette::kPaper,
+            .outline = pressed(fill),
+            .outlineWidth = 3,
+            .cornerRadius = 24,
+            .labelSize = 28,
+            .labelWeight = Weight::Bold};
+}
+
+// Round icon buttons. The white ring keeps them apart from the dark bar of the presentation.
+ControlLook iconButton(std::string_view name, Colour fill, Icon icon) {
+    return {.name = name,
+            .fill = fill,
+            .fillPressed = pressed(fill),
+            .fillHover = hovered(fill),
+            .textColour = palette::kPaper,
+            .outline = palette::kPaper,
+            .outlineWidth = 4,
+            .cornerRadius = 40,
+            .labelSize = 20,
+            .labelWeight = Weight::Bold,
+            .icon = icon};
+}
+
+std::vector<ControlLook> buildLooks() {
+    std::vector<ControlLook> looks;
+    for (const Hue& hue : palette::kHues) looks.push_back(labelledButton(hue.look, hue.colour));
+    // A plain menu button for screens that do not pick a hue of their own.
+    looks.push_back(labelledButton("menu", palette::kPurple.colour));
+    looks.push_back(iconButton("icon-play", palette::kGreen.colour, Icon::Play));
+    looks.push_back(iconButton("icon-pause", palette::kOrange.colour, Icon::Pause));
+    looks.push_back(iconButton("icon-stop", palette::kRed.colour, Icon::Stop));
+    looks.push_back(iconButton("icon-home", palette::kBlue.colour, Icon::Home));
+    looks.push_back(iconButton("icon-back", palette::kPurple.colour, Icon::Back));
+    return looks;
+}
+
+}  // namespace
 
 const std::vector<ControlLook>& allControlLooks() {
-    static const std::vector<ControlLook> looks{
-        {.name = "menu", .fill = {0x6C4BD8}, .fillPressed = {0x4B2FB0}, .fillHover = {0x7E60E6},
-         .textColour = {0xFFFFFF}, .cornerRadius = 24, .labelSize = 28},
-        {.name = "icon-play", .fill = {0x2FA84F}, .fillPressed = {0x1F7A38}, .fillHover = {0x3CC060},
-         .textColour = {0xFFFFFF}, .cornerRadius = 40, .icon = Icon::Play},
-        {.name = "icon-pause", .fill = {0xF2A516}, .fillPressed = {0xC7850A}, .fillHover = {0xFFB833},
-         .textColour = {0xFFFFFF}, .cornerRadius = 40, .icon = Icon::Pause},
-        {.name = "icon-stop", .fill = {0xE0483E}, .fillPressed = {0xB0322A}, .fillHover = {0xF05A50},
-         .textColour = {0xFFFFFF}, .cornerRadius = 40, .icon = Icon::Stop},
-        {.name = "icon-home", .fill = {0x2B7DE9}, .fillPressed = {0x1C5DB5}, .fillHover = {0x4690F0},
-         .textColour = {0xFFFFFF}, .cornerRadius = 40, .icon = Icon::Home},
-    };
+    static const std::vector<ControlLook> looks = buildLooks();
     return looks;
 }
 

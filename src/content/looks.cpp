@@ -51,7 +51,12 @@ ControlLook iconButton(std::string_view name, Colour fill, Icon icon) {
 
 std::vector<ControlLook> buildLooks() {
     std::vector<ControlLook> looks;
-    for (const Hue& hue : palette::kHues) looks.push_back(labelledButton(hue.look, hue.colour));
+    for (const Hue& hue : palette::kHues) {
+        looks.push_back(labelledButton(hue.look, hue.colour));
+        ControlLook tile = labelledButton(hue.tileLook, hue.colour);
+        tile.labelSize = 24;
+        looks.push_back(tile);
+    }
     // A plain menu button for screens that do not pick a hue of their own.
     looks.push_back(labelledButton("menu", palette::kPurple.colour));
     looks.push_back(iconButton("icon-play", palette::kGreen.colour, Icon::Play));

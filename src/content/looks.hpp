@@ -31,7 +31,8 @@ struct ControlLook {
 // The content's colours, shared by frame art and control looks so both agree. Every hue is dark
 // enough for white text on it (contrast 4.5:1 or more) and has a pale tint for backgrounds.
 struct Hue {
-    std::string_view look;  // the button look filled with this hue
+    std::string_view look;      // the button look filled with this hue
+    std::string_view tileLook;  // the same with a smaller label, for tiles two to a row
     Colour colour;
     Colour tint;
 };
@@ -43,14 +44,14 @@ inline constexpr Colour kCream{0xFFF6E5};     // the menus' background
 inline constexpr Colour kSky{0xDDF0FF};       // the presentation's background
 inline constexpr Colour kPaper{0xFFFFFF};
 inline constexpr Colour kSun{0xFFC83D};       // decoration only, never behind text
-inline constexpr Hue kPurple{"button-purple", {0x6A3FC9}, {0xECE4FB}};
-inline constexpr Hue kRed{"button-red", {0xC8372D}, {0xFCE3E0}};
-inline constexpr Hue kBlue{"button-blue", {0x2456C9}, {0xE0E9FA}};
-inline constexpr Hue kGreen{"button-green", {0x237A3B}, {0xDFF2E3}};
-inline constexpr Hue kTeal{"button-teal", {0x0F7C74}, {0xDDF3F1}};
-inline constexpr Hue kOrange{"button-orange", {0xB5540A}, {0xFCE9D9}};
-inline constexpr Hue kPink{"button-pink", {0xB0306F}, {0xFAE1EC}};
-inline constexpr Hue kCyan{"button-cyan", {0x0B6E99}, {0xDCEFF7}};
+inline constexpr Hue kPurple{"button-purple", "tile-purple", {0x6A3FC9}, {0xECE4FB}};
+inline constexpr Hue kRed{"button-red", "tile-red", {0xC8372D}, {0xFCE3E0}};
+inline constexpr Hue kBlue{"button-blue", "tile-blue", {0x2456C9}, {0xE0E9FA}};
+inline constexpr Hue kGreen{"button-green", "tile-green", {0x237A3B}, {0xDFF2E3}};
+inline constexpr Hue kTeal{"button-teal", "tile-teal", {0x0F7C74}, {0xDDF3F1}};
+inline constexpr Hue kOrange{"button-orange", "tile-orange", {0xB5540A}, {0xFCE9D9}};
+inline constexpr Hue kPink{"button-pink", "tile-pink", {0xB0306F}, {0xFAE1EC}};
+inline constexpr Hue kCyan{"button-cyan", "tile-cyan", {0x0B6E99}, {0xDCEFF7}};
 inline constexpr Hue kHues[] = {kPurple, kRed, kBlue, kGreen, kTeal, kOrange, kPink, kCyan};
 }  // namespace palette
 

@@ -1,71 +1,299 @@
-#include <array>
-#include <string>
-#include <vector>
+// Lays out every hub screen from its record: a header (back, title, home) over a tinted subtitle
+// band, then the buttons in the screen's arrangement. Placements and art come from the same
+// rectangles, so a badge always sits beside its button.
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/scene3_hub.hpp"
 #include "content/scenes.hpp"
 
 namespace titik::content {
 namespace {
 
-struct HubScreen {
-    int frame;
-    std::string title;
-    std::vector<std::string> buttons;
+using namespace art;
+
+constexpr double kMargin = 24;
+constexpr double kContentWidth = kDisplayWidth - 2 * kMargin;
+constexpr double kBottom = kDisplayHeight - kMargin;
+constexpr double kGap = 14;
+
+// Back and home stand in the same corners on every screen that has them.
+constexpr Rect kBackRect{kMargin, 24, 80, 80};
+constexpr Rect kHomeRect{kDisplayWidth - kMargin - 80, 24, 80, 80};
+constexpr Rect kTitleBox{kMargin + 88, 24, kDisplayWidth - 2 * (kMargin + 88), 80};
+constexpr double kSubtitleTop = 116;
+constexpr double kMascotSize = 110;
+constexpr double kChipHeight = 40;
+constexpr double kChipPitch = 52;
+
+// Rough advances of a character, as shares of the font size, and the height of a line: enough to
+// pick a size that keeps a title on one line and to give wrapped text room for all its lines.
+constexpr double kHeavyCharWidth = 0.7;
+constexpr double kCharWidth = 0.55;
+constexpr double kLineHeight = 1.45;
+
+double sizeToFit(std::string_view text, double width, double largest) {
+    return std::min(largest, width / (kHeavyCharWidth * static_cast<double>(text.size())));
+}
+
+double wrappedHeight(std::string_view text, double size, double width) {
+    const double lines = std::ceil(kCharWidth * size * static_cast<double>(text.size()) / width);
+    return std::max(1.0, lines) * size * kLineHeight + 4;
+}
+
+std::pair<std::string, std::string> splitLines(const std::string& text) {
+    const auto newline = text.find('\n');
+    if (newline == std::string::npos) return {text, ""};
+    return {text.substr(0, newline), text.substr(newline + 1)};
+}
+
+double subtitleHeight(const HubScreen& s) { return splitLines(s.subtitle).second.empty() ? 44 : 66; }
+double contentTop(const HubScreen& s) { return kSubtitleTop + subtitleHeight(s) + 18; }
+
+struct Row {
+    Rect button;
+    Rect badge;
 };
 
-std::vector<HubScreen> hubScreens() {
-    std::vector<HubScreen> screens;
-    const std::array<std::string, 8> names{"Tagalog", "Bikol",  "Cebuano",     "Hiligaynon",
-                                           "Ilocano", "Waray", "Kapampangan", "Pangasinan"};
-    const std::array<std::array<std::string, 3>, 8> lessons{{
-        {"HaloTag", "pagktag", "pagpakilalaTag"},
-        {"HaloKol", "pagVICOL", "pagpapavicol"},
-        {"HaloCe", "paguano", "pagpapakilalaCE"},
-        {"HaloHili", "paghi", "pagpapakilalaHI"},
-        {"HaloIlo", "pagkilo", "pagpaILO"},
-        {"HaloWa", "kilalawa", "pagpaWARAY"},
-        {"HaloKap", "kilalaKAP", "pagpaKAP"},
-        {"HaloPang", "pagPa", "pagpaPAN"},
-    }};
-    for (int k = 1; k <= 8; ++k) {
-        HubScreen s{k, names[k - 1], {"UNAA", "pgb_ceb", k == 7 ? "pgbl_1332" : "pgbl_133"}};
-        for (const auto& b : lessons[k - 1]) s.buttons.push_back(b);
-        s.buttons.push_back("bumalik");
-        if (k != 5 && k != 6) s.buttons.push_back("home");
-        screens.push_back(s);
+std::vector<Row> rows(const HubScreen& s) {
+    const double top = contentTop(s);
+    const double count = static_cast<double>(s.buttons.size());
+    const double pitch = std::min(150.0, (kBottom - top + kGap) / count);
+    const double height = pitch - kGap;
+    const double badge = std::min(80.0, height - 4);
+    std::vector<Row> out;
+    for (std::size_t i = 0; i < s.buttons.size(); ++i) {
+        const double y = top + pitch * static_cast<double>(i);
+        const double buttonLeft = kMargin + badge + 12;
+        out.push_back({.button = {buttonLeft, y, kDisplayWidth - kMargin - buttonLeft, height},
+                       .badge = {kMargin, y + (height - badge) / 2, badge, badge}});
     }
-    screens.push_back({9, "Magbasa", {"una", "IKaLAWA", "pagsasanay", "home"}});
-    screens.push_back({10,
-                       "Pumili ng wika",
-                       {"TAG", "BIKOL", "CEB", "HILI", "ILO", "waray", "pampangan", "panga",
-                        "bumalik", "home"}});
-    screens.push_back({11, "Magsulat", {"pagsulat2", "pagbakas", "home"}});
-    screens.push_back({12, "Pagsasanay", {"unangbutton", "ikalawabutt", "bumalik", "home"}});
-    screens.push_back({13, "Aalis ka na ba?", {"oo", "hindi"}});
-    screens.push_back({14, "Tungkol sa titik", {"home"}});
-    return screens;
+    return out;
+}
+
+std::vector<Rect> tiles(const HubScreen& s) {
+    const double top = contentTop(s);
+    const int rowCount = static_cast<int>((s.buttons.size() + 1) / 2);
+    const double pitch = (kBottom - top + 16) / rowCount;
+    const double width = (kContentWidth - 16) / 2;
+    std::vector<Rect> out;
+    for (std::size_t i = 0; i < s.buttons.size(); ++i) {
+        out.push_back({kMargin + static_cast<double>(i % 2) * (width + 16),
+                       top + pitch * static_cast<double>(i / 2), width, pitch - 16});
+    }
+    return out;
+}
+
+// The message card of the exit question, with its answers side by side below it.
+constexpr double kAnswerHeight = 120;
+
+Rect messageCard(const HubScreen& s) {
+    const double top = contentTop(s);
+    if (s.arrangement == Arrangement::Answers) return {kMargin, top, kContentWidth, 360};
+    return {kMargin, top, kContentWidth, kBottom - top};
+}
+
+std::vector<Rect> answers(const HubScreen& s) {
+    const Rect card = messageCard(s);
+    const double width = (kContentWidth - 32) / 2;
+    return {{kMargin, card.y + card.height + 36, width, kAnswerHeight},
+            {kMargin + width + 32, card.y + card.height + 36, width, kAnswerHeight}};
+}
+
+std::vector<Rect> buttonRects(const HubScreen& s) {
+    switch (s.arrangement) {
+    case Arrangement::Rows: {
+        std::vector<Rect> out;
+        for (const Row& r : rows(s)) out.push_back(r.button);
+        return out;
+    }
+    case Arrangement::TwoColumns:
+        return tiles(s);
+    case Arrangement::Answers:
+        return answers(s);
+    case Arrangement::Message:
+        return {};
+    }
+    return {};
+}
+
+// Two lines, the Filipino one bold and the English one smaller, centred in `box`.
+void addTwoLines(std::vector<Item>& items, const std::string& text, Rect box, double size,
+                 Colour colour) {
+    const auto [first, second] = splitLines(text);
+    if (second.empty()) {
+        items.push_back(Text{.text = first, .box = box, .size = size, .weight = Weight::Bold,
+                             .colour = colour});
+        return;
+    }
+    const double secondSize = std::round(size * 0.75);
+    const double firstHeight = size * kLineHeight;
+    const double secondHeight = secondSize * kLineHeight;
+    const double top = box.y + (box.height - firstHeight - secondHeight) / 2;
+    items.push_back(Text{.text = first, .box = {box.x, top, box.width, firstHeight}, .size = size,
+                         .weight = Weight::Bold, .colour = colour});
+    items.push_back(Text{.text = second,
+                         .box = {box.x, top + firstHeight, box.width, secondHeight},
+                         .size = secondSize,
+                         .colour = colour});
+}
+
+void addHeader(std::vector<Item>& items, const HubScreen& s) {
+    items.push_back(Text{.text = s.title,
+                         .box = kTitleBox,
+                         .size = sizeToFit(s.title, kTitleBox.width, 38),
+                         .weight = Weight::Heavy,
+                         .colour = s.hue.colour});
+    const Rect band{kMargin, kSubtitleTop, kContentWidth, subtitleHeight(s)};
+    items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
+                          .box = band,
+                          .fill = s.hue.tint,
+                          .cornerRadius = 22});
+    addTwoLines(items, s.subtitle, {band.x + 16, band.y, band.width - 32, band.height}, 22,
+                s.hue.colour);
+}
+
+void addBadge(std::vector<Item>& items, Rect box, const Hue& hue, std::string_view emoji) {
+    items.push_back(Shape{.kind = ShapeKind::Ellipse,
+                          .box = box,
+                          .fill = hue.tint,
+                          .outline = hue.colour,
+                          .outlineWidth = 3});
+    items.push_back(
+        Picture{.emoji = std::string(emoji), .centre = box.centre(), .size = box.width * 0.6});
+}
+
+// The owl that keeps the learner company, with its words in a bubble beside it.
+void addMascot(std::vector<Item>& items, const std::string& words, Rect area) {
+    const Point owl{area.x + kMascotSize / 2, area.y + area.height / 2};
+    items.push_back(Picture{.emoji = "\U0001F989", .centre = owl, .size = kMascotSize});
+    const Rect bubble{area.x + kMascotSize + 16, area.y, area.width - kMascotSize - 16,
+                      area.height};
+    items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
+                          .box = bubble,
+                          .fill = palette::kPaper,
+                          .cornerRadius = 24,
+                          .outline = palette::kInk,
+                          .outlineWidth = 3});
+    // The bubble's tail points at the owl.
+    const double tailY = owl.y;
+    items.push_back(Path{.points = {{bubble.x + 1.5, tailY - 12},
+                                    {bubble.x - 16, tailY + 4},
+                                    {bubble.x + 1.5, tailY + 12}},
+                         .stroke = palette::kInk,
+                         .width = 3,
+                         .closed = true,
+                         .fill = palette::kPaper});
+    const auto [first, second] = splitLines(words);
+    const double inner = bubble.width - 32;
+    const double firstHeight = wrappedHeight(first, 22, inner);
+    const double secondHeight = wrappedHeight(second, 17, inner);
+    const double top = bubble.y + (bubble.height - firstHeight - secondHeight) / 2;
+    items.push_back(Text{.text = first, .box = {bubble.x + 16, top, inner, firstHeight},
+                         .size = 22, .weight = Weight::Bold, .colour = palette::kInk});
+    items.push_back(Text{.text = second,
+                         .box = {bubble.x + 16, top + firstHeight, inner, secondHeight},
+                         .size = 17,
+                         .colour = palette::kSoftInk});
+}
+
+void addMessageCard(std::vector<Item>& items, const HubScreen& s) {
+    const Rect card = messageCard(s);
+    items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
+                          .box = card,
+                          .fill = palette::kPaper,
+                          .cornerRadius = 28,
+                          .outline = s.hue.tint,
+                          .outlineWidth = 4});
+    const double inner = card.width - 48;
+    double y = card.y + 16;
+    if (s.arrangement == Arrangement::Answers) {
+        items.push_back(Picture{.emoji = "\U0001F989", .centre = {card.centre().x, y + 70},
+                                .size = 130});
+        y += 160;
+    }
+    auto addLines = [&](const std::vector<MessageLine>& lines) {
+        for (const MessageLine& line : lines) {
+            const double height = wrappedHeight(line.text, line.size, inner);
+            items.push_back(Text{.text = line.text,
+                                 .box = {card.x + 24, y, inner, height},
+                                 .size = line.size,
+                                 .weight = line.weight,
+                                 .colour = line.weight == Weight::Regular ? palette::kSoftInk
+                                                                          : palette::kInk});
+            y += height + 12;
+        }
+    };
+    addLines(s.message);
+    const double chipWidth = (inner - 16) / 2;
+    for (std::size_t i = 0; i < s.chips.size(); ++i) {
+        const Rect chip{card.x + 24 + static_cast<double>(i % 2) * (chipWidth + 16),
+                        y + static_cast<double>(i / 2) * kChipPitch, chipWidth, kChipHeight};
+        items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
+                              .box = chip,
+                              .fill = s.chips[i].hue.colour,
+                              .cornerRadius = kChipHeight / 2});
+        items.push_back(Text{.text = std::string(s.chips[i].name), .box = chip, .size = 22,
+                             .weight = Weight::Bold, .colour = palette::kPaper});
+    }
+    y += static_cast<double>((s.chips.size() + 1) / 2) * kChipPitch + 8;
+    addLines(s.closing);
+}
+
+const HubScreen& screenOf(int local) {
+    for (const HubScreen& s : hubScreens()) {
+        if (s.frame == local) return s;
+    }
+    throw NavigationError("no hub screen at frame " + std::to_string(local));
 }
 
 }  // namespace
 
 void placeHub(PlacementList& list) {
     for (const HubScreen& s : hubScreens()) {
-        double y = 160;
-        for (const std::string& b : s.buttons) {
-            list.button(b, "Scene 3", s.frame, s.frame, {60, y, 360, 52}, b, "menu");
-            y += 58;
+        if (s.back == BackButton::Shown) {
+            list.button("bumalik", "Scene 3", s.frame, s.frame, kBackRect, "Bumalik\nBack",
+                        "icon-back");
+        }
+        if (s.home == HomeButton::Shown) {
+            list.button("home", "Scene 3", s.frame, s.frame, kHomeRect, "Home", "icon-home");
+        }
+        const std::vector<Rect> rects = buttonRects(s);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const HubButton& b = s.buttons[i];
+            const std::string_view look =
+                s.arrangement == Arrangement::TwoColumns ? b.hue.tileLook : b.hue.look;
+            list.button(std::string(b.control), "Scene 3", s.frame, s.frame, rects[i], b.label,
+                        std::string(look));
         }
     }
 }
 
 art::FrameArt hubArt(int local) {
-    art::FrameArt frame;
-    frame.background = {0xFFF6E5};
-    for (const HubScreen& s : hubScreens()) {
-        if (s.frame == local) {
-            frame.items.push_back(art::Text{.text = s.title, .box = {40, 60, 400, 80}, .size = 40,
-                                            .weight = art::Weight::Heavy, .colour = {0x3B2A6B}});
+    const HubScreen& s = screenOf(local);
+    FrameArt frame{.background = palette::kCream, .items = {}};
+    addHeader(frame.items, s);
+    switch (s.arrangement) {
+    case Arrangement::Rows: {
+        const std::vector<Row> layout = rows(s);
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            addBadge(frame.items, layout[i].badge, s.buttons[i].hue, s.buttons[i].emoji);
         }
+        const double free = kBottom - (layout.back().button.y + layout.back().button.height);
+        if (s.cheer && free >= kMascotSize + 60) {
+            const double height = kMascotSize + 20;
+            addMascot(frame.items, *s.cheer,
+                      {kMargin, kBottom - free / 2 - height / 2, kContentWidth, height});
+        }
+        break;
+    }
+    case Arrangement::TwoColumns:
+        break;
+    case Arrangement::Answers:
+    case Arrangement::Message:
+        addMessageCard(frame.items, s);
+        break;
     }
     return frame;
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+// The hub's screens as records: what each shows and which buttons it offers. scene3_screens.cpp
+// holds the table; scene3_hub.cpp lays every screen out from it, so all hub screens share one look.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/looks.hpp"
+
+namespace titik::content {
+
+struct HubButton {
+    std::string_view control;
+    std::string label;  // Filipino, then a short English line after '\n'
+    art::Hue hue;
+    std::string_view emoji = {};  // on a badge beside the button, in row layouts
+};
+
+// How a screen arranges its buttons under the header.
+enum class Arrangement {
+    Rows,        // one button a row, each with a badge
+    TwoColumns,  // large tiles, two a row
+    Answers,     // a message card with the buttons side by side below it
+    Message,     // a message card only; its buttons are the header's
+};
+
+enum class BackButton { Shown, None };
+enum class HomeButton { Shown, None };
+
+struct NameChip {
+    std::string_view name;
+    art::Hue hue;
+};
+
+struct MessageLine {
+    std::string text;
+    double size;
+    art::Weight weight;
+};
+
+struct HubScreen {
+    int frame;  // local frame of "Scene 3"
+    std::string title;
+    std::string subtitle;  // Filipino, then an optional English line after '\n'
+    art::Hue hue;          // the title's colour and the subtitle's tint
+    BackButton back;
+    HomeButton home;
+    Arrangement arrangement;
+    std::vector<HubButton> buttons;
+    std::vector<MessageLine> message = {};  // the card of Answers and Message screens
+    std::vector<NameChip> chips = {};       // coloured names inside a Message card
+    std::vector<MessageLine> closing = {};  // the card's last lines, under the chips
+    std::optional<std::string> cheer = {};  // the mascot's words, where there is room for them
+};
+
+// Every hub screen, frames 1 to 14 in order.
+const std::vector<HubScreen>& hubScreens();
+
+}  // namespace titik::content

@@ -1,0 +1,148 @@
+#include "render/control_painter.hpp"
+
+#include <algorithm>
+
+#include "render/button_layout.hpp"
+#include "render/handles.hpp"
+#include "render/shapes.hpp"
+
+namespace titik::render {
+namespace {
+
+bool visible(art::Colour c) { return c.alpha > 0; }
+
+art::Colour faceColour(const art::ControlLook& look, Touch touch) {
+    switch (touch) {
+        case Touch::None:
+            break;
+        case Touch::Hovered:
+            return look.fillHover;
+        case Touch::Pressed:
+            return look.fillPressed;
+    }
+    return look.fill;
+}
+
+void fillAndOutline(cairo_t* cr, const Rect& face, double radius, art::Colour fill,
+                    art::Colour outline, double outlineWidth) {
+    roundedRectanglePath(cr, face, radius);
+    setColour(cr, fill);
+    cairo_fill(cr);
+    if (!visible(outline) || outlineWidth <= 0) return;
+    // Inside the face, so the outline never reaches past the control's rectangle.
+    roundedRectanglePath(cr, inset(face, outlineWidth / 2, outlineWidth / 2),
+                         radius - outlineWidth / 2);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+const art::ControlLook& fallbackLook() {
+    static const art::ControlLook look{.name = "fallback",
+                                       .fill = {0x777777},
+                                       .fillPressed = {0x555555},
+                                       .fillHover = {0x888888},
+                                       .textColour = {0xFFFFFF},
+                                       .outline = {0xFF00FF},
+                                       .outlineWidth = 3,
+                                       .cornerRadius = 8,
+                                       .labelSize = 20};
+    return look;
+}
+
+void ControlPainter::button(cairo_t* cr, const ControlInstance& control,
+                            const art::ControlLook& look, Touch touch) {
+    const ControlPlacement& placement = *control.placement;
+    const ButtonParts parts = buttonParts(typesetter_, placement.rect, placement.label, look);
+    // A press sinks the face onto its edge.
+    const double sink = touch == Touch::Pressed ? parts.depth : 0;
+    Rect face = parts.face;
+    face.y += sink;
+
+    SavedState saved(cr);
+    if (sink == 0) {
+        roundedRectanglePath(cr, {face.x, face.y + parts.depth, face.width, face.height},
+                             look.cornerRadius);
+        setColour(cr, mix(look.fillPressed, {0x000000}, 0.3));
+        cairo_fill(cr);
+    }
+    fillAndOutline(cr, face, look.cornerRadius, faceColour(look, touch), look.outline,
+                   look.outlineWidth);
+    if (parts.icon) {
+        Rect icon = *parts.icon;
+        icon.y += sink;
+        drawIcon(cr, look.icon, icon, look.textColour);
+    }
+    if (parts.label) {
+        Rect box = *parts.label;
+        box.y += sink;
+        PangoLayout* layout =
+            typesetter_.label(placement.label, look, box.width, Overflow::Contain);
+        const Extents logical = Typesetter::logicalExtents(layout);
+        roundedRectanglePath(cr, face, look.cornerRadius);
+        cairo_clip(cr);
+        cairo_move_to(cr, box.x, box.y + (box.height - logical.height) / 2 - logical.y);
+        setColour(cr, look.textColour);
+        pango_cairo_show_layout(cr, layout);
+    }
+}
+
+void ControlPainter::textField(cairo_t* cr, const ControlInstance& control,
+                               const art::ControlLook& look, Touch touch,
+                               std::optional<std::size_t> caret) {
+    const Rect& rect = control.placement->rect;
+    const double radius = std::min(look.cornerRadius, rect.height / 2);
+    const bool focused = caret.has_value();
+    const art::Colour ring = visible(look.outline) ? look.outline : look.textColour;
+    const double ringWidth = focused ? std::max(look.outlineWidth, 2.0) + 1.5 : look.outlineWidth;
+
+    SavedState saved(cr);
+    fillAndOutline(cr, rect, radius, touch == Touch::None ? look.fill : look.fillHover, ring,
+                   ringWidth);
+
+    const double border = std::max(look.outlineWidth, ringWidth);
+    const Rect inner = inset(rect, std::max(10.0, radius * 0.5) + border, border + 2);
+    if (inner.width <= 0 || inner.height <= 0) return;
+    const double size = std::min(look.labelSize, inner.height / 1.4);
+    PangoLayout* layout = typesetter_.line(control.text, size, look.labelWeight);
+    const Extents logical = Typesetter::logicalExtents(layout);
+    const double caretWidth = std::max(2.0, size * 0.08);
+
+    // Scrolled just enough to keep the caret in view; an unfocused field shows its start.
+    double caretX = 0;
+    PangoRectangle strong{};
+    if (focused) {
+        const auto index = static_cast<int>(std::min(*caret, control.text.size()));
+        pango_layout_get_cursor_pos(layout, index, &strong, nullptr);
+        caretX = static_cast<double>(strong.x) / PANGO_SCALE;
+    }
+    const double scroll = std::max(0.0, caretX + caretWidth - inner.width);
+    const double top = inner.y + (inner.height - logical.height) / 2;
+
+    cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
+    cairo_clip(cr);
+    cairo_move_to(cr, inner.x - scroll, top - logical.y);
+    setColour(cr, look.textColour);
+    pango_cairo_show_layout(cr, layout);
+    if (focused) {
+        cairo_rectangle(cr, inner.x + caretX - scroll, top + 0.1 * logical.height, caretWidth,
+                        0.8 * logical.height);
+        cairo_fill(cr);
+    }
+}
+
+void ControlPainter::clip(cairo_t* cr, const ControlInstance& control,
+                          const art::ControlLook& look) {
+    const Rect& rect = control.placement->rect;
+    SavedState saved(cr);
+    if (look.drawn) {
+        fillAndOutline(cr, rect, look.cornerRadius, look.fill, look.outline, look.outlineWidth);
+    }
+    cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(cr);
+    art_.items(cr, art::clipArt(control.placement->look, control.clipFrame, rect));
+}
+
+}  // namespace titik::render

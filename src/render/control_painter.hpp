@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws the shown controls: buttons by their look, text fields with text and caret, clips by
+// their art.
+
+#include <cairo.h>
+
+#include <cstddef>
+
+#include "content/looks.hpp"
+#include "render/art_painter.hpp"
+#include "render/typesetter.hpp"
+#include "stage/control.hpp"
+
+namespace titik::render {
+
+// How the learner is touching a control right now.
+enum class Touch { None, Hovered, Pressed };
+
+class ControlPainter {
+public:
+    ControlPainter(Typesetter& typesetter, ArtPainter& art)
+        : typesetter_(typesetter), art_(art) {}
+
+    void button(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look,
+                Touch touch);
+    // `caret` is a byte offset into the field's text when the field has the focus.
+    void textField(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look,
+                   Touch touch, std::optional<std::size_t> caret);
+    void clip(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look);
+
+private:
+    Typesetter& typesetter_;
+    ArtPainter& art_;
+};
+
+// Drawn in place of a look the content does not define, so a missing look shows rather than
+// stopping the program; the content check names it.
+const art::ControlLook& fallbackLook();
+
+}  // namespace titik::render

@@ -1,0 +1,36 @@
+#pragma once
+
+// Colour emoji pictures. Scaling the font's large bitmaps on every frame is slow and soft, so
+// each picture is rasterised once at the pixel size it is shown at and kept.
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "content/art.hpp"
+#include "render/handles.hpp"
+#include "render/typesetter.hpp"
+
+namespace titik::render {
+
+class Pictures {
+public:
+    static constexpr std::size_t kMaxKept = 256;
+
+    explicit Pictures(Typesetter& typesetter) : typesetter_(typesetter) {}
+
+    // Draws the picture in the current user space, whose scale to pixels `cr` knows.
+    void draw(cairo_t* cr, const art::Picture& picture);
+    // Between frames only, like Typesetter::trim.
+    void trim();
+
+private:
+    const SurfacePtr& raster(const std::string& emoji, int pixels);
+
+    Typesetter& typesetter_;
+    std::unordered_map<std::string, SurfacePtr> rasters_;  // key: pixels, then the emoji
+};
+
+}  // namespace titik::render

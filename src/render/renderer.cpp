@@ -1,0 +1,94 @@
+#include "render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "content/content.hpp"
+#include "content/looks.hpp"
+
+namespace titik::render {
+namespace {
+
+const art::ControlLook& lookOf(const ControlPlacement& placement) {
+    try {
+        return art::controlLook(placement.look);
+    } catch (const std::out_of_range&) {
+        return fallbackLook();
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : pictures_(typesetter_), art_(typesetter_, pictures_), controls_(typesetter_, art_) {}
+
+int Renderer::pixelWidth(double scale) {
+    return std::max(1, static_cast<int>(std::lround(kDisplayWidth * scale)));
+}
+
+int Renderer::pixelHeight(double scale) {
+    return std::max(1, static_cast<int>(std::lround(kDisplayHeight * scale)));
+}
+
+cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& options) {
+    if (!(options.scale > 0) || !std::isfinite(options.scale)) {
+        throw std::invalid_argument("render: the scale must be a positive number");
+    }
+    const int width = pixelWidth(options.scale);
+    const int height = pixelHeight(options.scale);
+    if (!image_ || cairo_image_surface_get_width(image_.get()) != width ||
+        cairo_image_surface_get_height(image_.get()) != height) {
+        image_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        cr_.reset(cairo_create(image_.get()));
+    }
+    typesetter_.trim();
+    pictures_.trim();
+
+    cairo_t* cr = cr_.get();
+    const double scaleX = width / kDisplayWidth;
+    const double scaleY = height / kDisplayHeight;
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_reset_clip(cr);
+
+    const art::FrameArt frame = content::frameArt(stage.currentGlobal());
+    art_.background(cr, frame.background);
+    art_.items(cr, frame.items);
+    drawControls(cr, stage, options.hover);
+    if (const DrawingLayer* layer = stage.drawingLayer()) {
+        layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
+    }
+    cairo_surface_flush(image_.get());
+    return image_.get();
+}
+
+void Renderer::drawControls(cairo_t* cr, const Stage& stage, Hover hover) {
+    const ControlInstance* pressed = stage.pressedControl();
+    const ControlInstance* under = stage.controlAt(stage.pointer());
+    const ControlInstance* focused = stage.focusedField();
+    for (const ControlInstance& control : stage.shownControls()) {
+        const art::ControlLook& look = lookOf(*control.placement);
+        if (control.kind() == ControlKind::Clip) {
+            controls_.clip(cr, control, look);
+            continue;
+        }
+        if (!look.drawn) continue;
+        // A press shows only while the pointer stays on the control: releasing elsewhere does
+        // not click, and the look says so. Nothing else lights up while a press is held.
+        Touch touch = Touch::None;
+        if (pressed) {
+            if (pressed == &control && under == &control) touch = Touch::Pressed;
+        } else if (hover == Hover::AtPointer && under == &control) {
+            touch = Touch::Hovered;
+        }
+        if (control.kind() == ControlKind::TextField) {
+            controls_.textField(cr, control, look, touch,
+                                focused == &control ? std::optional(stage.caret()) : std::nullopt);
+        } else {
+            controls_.button(cr, control, look, touch);
+        }
+    }
+}
+
+}  // namespace titik::render

@@ -1,0 +1,57 @@
+#pragma once
+
+// Draws the display as it is now: the frame's art, the shown controls in order, then the
+// drawing layer. Keeps what is costly to make again (text layouts, emoji rasters, the drawing
+// layer's pixels) from one render to the next, so keep one Renderer per window.
+
+#include <cairo.h>
+
+#include "render/art_painter.hpp"
+#include "render/control_painter.hpp"
+#include "render/handles.hpp"
+#include "render/layer_raster.hpp"
+#include "render/pictures.hpp"
+#include "render/typesetter.hpp"
+#include "stage/stage.hpp"
+
+namespace titik::render {
+
+// Whether the pointer's position counts for hover: not when it has left the window, nor for
+// a finger lifted off a touch screen.
+enum class Hover { AtPointer, None };
+
+struct RenderOptions {
+    double scale = 1;  // pixels per display unit
+    Hover hover = Hover::AtPointer;
+};
+
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Renders into the renderer's own opaque image of 480 x 800 display units times the scale,
+    // rounded to whole pixels. The image stays valid until the next render.
+    cairo_surface_t* render(const Stage& stage, const RenderOptions& options = {});
+
+    // Pixel size of the image for a scale.
+    static int pixelWidth(double scale);
+    static int pixelHeight(double scale);
+
+    const LayerRaster& layerRaster() const { return layerRaster_; }
+    const Typesetter& typesetter() const { return typesetter_; }
+
+private:
+    void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
+
+    Typesetter typesetter_;
+    Pictures pictures_;
+    ArtPainter art_;
+    ControlPainter controls_;
+    LayerRaster layerRaster_;
+    SurfacePtr image_;
+    CairoPtr cr_;
+};
+
+}  // namespace titik::render

@@ -1,0 +1,187 @@
+#include "render/shapes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "render/handles.hpp"
+
+namespace titik::render {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double channel(std::uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
+
+// Icons are drawn on a 24-unit grid, like most icon sets, then scaled to their box.
+constexpr double kGrid = 24;
+
+void strokeRound(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// A filled polygon whose corners are softened by a round stroke of the same colour.
+void softPolygon(cairo_t* cr, std::initializer_list<Point> points, double softness) {
+    bool first = true;
+    for (const Point& p : points) {
+        if (first) {
+            cairo_move_to(cr, p.x, p.y);
+            first = false;
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    strokeRound(cr, softness);
+}
+
+void drawPlay(cairo_t* cr) {
+    // The triangle's weight lies left of its box centre; nudge it right so it looks centred.
+    softPolygon(cr, {{7.5, 4.5}, {19.5, 12}, {7.5, 19.5}}, 2.5);
+}
+
+void drawPause(cairo_t* cr) {
+    roundedRectanglePath(cr, {5.5, 4.5, 4.5, 15}, 1.4);
+    roundedRectanglePath(cr, {14, 4.5, 4.5, 15}, 1.4);
+    cairo_fill(cr);
+}
+
+void drawStop(cairo_t* cr) {
+    roundedRectanglePath(cr, {5, 5, 14, 14}, 2.5);
+    cairo_fill(cr);
+}
+
+void drawHome(cairo_t* cr) {
+    softPolygon(cr, {{3.5, 11.5}, {12, 4}, {20.5, 11.5}}, 2);
+    // The walls, walked round with an arched door left open at the bottom.
+    cairo_move_to(cr, 6, 10.5);
+    cairo_line_to(cr, 18, 10.5);
+    cairo_line_to(cr, 18, 20.5);
+    cairo_line_to(cr, 13.9, 20.5);
+    cairo_line_to(cr, 13.9, 16);
+    cairo_arc_negative(cr, 12, 16, 1.9, 0, -kPi);
+    cairo_line_to(cr, 10.1, 20.5);
+    cairo_line_to(cr, 6, 20.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void drawArrow(cairo_t* cr, double direction) {
+    // direction -1 points left, +1 right; drawn about the grid's centre.
+    cairo_translate(cr, 12, 12);
+    cairo_scale(cr, direction, 1);
+    cairo_move_to(cr, -7, 0);
+    cairo_line_to(cr, 7, 0);
+    cairo_move_to(cr, 0.5, -6.5);
+    cairo_line_to(cr, 7, 0);
+    cairo_line_to(cr, 0.5, 6.5);
+    strokeRound(cr, 3.2);
+}
+
+void drawChevron(cairo_t* cr, double direction) {
+    cairo_translate(cr, 12, 12);
+    cairo_scale(cr, direction, 1);
+    cairo_move_to(cr, -3, -7);
+    cairo_line_to(cr, 4, 0);
+    cairo_line_to(cr, -3, 7);
+    strokeRound(cr, 3.6);
+}
+
+void drawClose(cairo_t* cr) {
+    cairo_move_to(cr, 6, 6);
+    cairo_line_to(cr, 18, 18);
+    cairo_move_to(cr, 18, 6);
+    cairo_line_to(cr, 6, 18);
+    strokeRound(cr, 3.4);
+}
+
+}  // namespace
+
+void setColour(cairo_t* cr, art::Colour colour, double opacity) {
+    cairo_set_source_rgba(cr, channel(colour.rgb, 16), channel(colour.rgb, 8),
+                          channel(colour.rgb, 0), colour.alpha * opacity);
+}
+
+art::Colour mix(art::Colour from, art::Colour to, double amount) {
+    auto part = [&](int shift) {
+        const double a = (from.rgb >> shift) & 0xFF;
+        const double b = (to.rgb >> shift) & 0xFF;
+        return static_cast<std::uint32_t>(std::lround(a + (b - a) * amount)) << shift;
+    };
+    return {part(16) | part(8) | part(0), from.alpha};
+}
+
+void roundedRectanglePath(cairo_t* cr, const Rect& box, double radius) {
+    const double r = std::clamp(radius, 0.0, std::min(box.width, box.height) / 2);
+    if (r <= 0) {
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        return;
+    }
+    const double right = box.x + box.width;
+    const double bottom = box.y + box.height;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, right - r, box.y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, right - r, bottom - r, r, 0, kPi / 2);
+    cairo_arc(cr, box.x + r, bottom - r, r, kPi / 2, kPi);
+    cairo_arc(cr, box.x + r, box.y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, const Rect& box) {
+    if (box.width <= 0 || box.height <= 0) return;
+    SavedState saved(cr);
+    cairo_translate(cr, box.x + box.width / 2, box.y + box.height / 2);
+    cairo_scale(cr, box.width / 2, box.height / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_close_path(cr);
+}
+
+Rect inset(const Rect& box, double dx, double dy) {
+    return {box.x + dx, box.y + dy, std::max(0.0, box.width - 2 * dx),
+            std::max(0.0, box.height - 2 * dy)};
+}
+
+void drawIcon(cairo_t* cr, art::Icon icon, const Rect& box, art::Colour colour) {
+    if (icon == art::Icon::None || box.width <= 0 || box.height <= 0) return;
+    SavedState saved(cr);
+    const double side = std::min(box.width, box.height);
+    cairo_translate(cr, box.x + (box.width - side) / 2, box.y + (box.height - side) / 2);
+    cairo_scale(cr, side / kGrid, side / kGrid);
+    cairo_new_path(cr);
+    setColour(cr, colour);
+    switch (icon) {
+        case art::Icon::None:
+            break;
+        case art::Icon::Play:
+            drawPlay(cr);
+            break;
+        case art::Icon::Pause:
+            drawPause(cr);
+            break;
+        case art::Icon::Stop:
+            drawStop(cr);
+            break;
+        case art::Icon::Home:
+            drawHome(cr);
+            break;
+        case art::Icon::Back:
+            drawArrow(cr, -1);
+            break;
+        case art::Icon::Next:
+            drawChevron(cr, 1);
+            break;
+        case art::Icon::Previous:
+            drawChevron(cr, -1);
+            break;
+        case art::Icon::Close:
+            drawClose(cr);
+            break;
+    }
+}
+
+}  // namespace titik::render

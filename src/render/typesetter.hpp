@@ -1,0 +1,98 @@
+#pragma once
+
+// Fonts and text layouts. Layouts are made once per distinct text and style and kept, so a frame
+// drawn again lays out nothing. Metrics are unhinted, so one layout serves every pixel scale.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "content/art.hpp"
+#include "content/looks.hpp"
+#include "render/handles.hpp"
+
+namespace titik::render {
+
+// How a layout treats text that is too big for its box.
+enum class Overflow {
+    Contain,  // for drawing: break long words, end with an ellipsis, so nothing spills
+    Measure,  // for checks: wrap at words only and never shorten, so overflow shows in extents
+};
+
+// Extents of a layout's logical box, in display units, relative to the layout's origin.
+struct Extents {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+class Typesetter {
+public:
+    // A label's further lines, relative to its first.
+    static constexpr double kSubLineScale = 0.55;
+    static constexpr std::size_t kMaxLayouts = 4096;
+
+    Typesetter();
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+
+    // A frame's text: wrapped at the box width, aligned as asked.
+    PangoLayout* text(const art::Text& item, Overflow overflow);
+    // A button label within `width`: lines split at '\n', the first at the look's size and
+    // weight, later lines smaller and lighter. Lines never wrap.
+    PangoLayout* label(std::string_view label, const art::ControlLook& look, double width,
+                       Overflow overflow);
+    // One line of a text field, never wrapped.
+    PangoLayout* line(std::string_view text, double size, art::Weight weight);
+    // A colour emoji at a fixed design size; the caller scales it.
+    PangoLayout* emoji(std::string_view emoji);
+
+    // Forgets every layout once too many are kept (text fields make one per text typed).
+    // Call it between frames only: it invalidates the pointers handed out before.
+    void trim();
+
+    static Extents logicalExtents(PangoLayout* layout);
+    static Extents inkExtents(PangoLayout* layout);
+
+    std::size_t cachedLayouts() const { return layouts_.size(); }
+
+private:
+    enum class Kind { Text, Label, Line, Emoji };
+    struct Key {
+        Kind kind;
+        std::string text;
+        double size;
+        art::Weight weight;
+        art::Align align;
+        double width;
+        double height;
+        Overflow overflow;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+
+    PangoLayout* find(const Key& key);
+    PangoLayout* keep(Key key, LayoutPtr layout);
+    LayoutPtr newLayout(std::string_view text, const PangoFontDescription* font);
+    const PangoFontDescription* font(std::string_view family, art::Weight weight, double size);
+
+    FontMapPtr fontMap_;
+    PangoContextPtr context_;
+    std::unordered_map<Key, LayoutPtr, KeyHash> layouts_;
+    struct FontKey {
+        std::string family;
+        art::Weight weight;
+        double size;
+        friend bool operator==(const FontKey&, const FontKey&) = default;
+    };
+    struct FontKeyHash {
+        std::size_t operator()(const FontKey& k) const;
+    };
+    std::unordered_map<FontKey, FontDescriptionPtr, FontKeyHash> fonts_;
+};
+
+}  // namespace titik::render

@@ -13,7 +13,7 @@ bool visible(art::Colour c) { return c.alpha > 0; }
 // Fill and outline of a translucent item must not add up where they overlap: such an item is
 // drawn into a group first.
 class Opacity {
-public:
+  public:
     Opacity(cairo_t* cr, double opacity) : cr_(cr), opacity_(opacity) {
         if (grouped()) cairo_push_group(cr_);
     }
@@ -25,7 +25,7 @@ public:
     Opacity(const Opacity&) = delete;
     Opacity& operator=(const Opacity&) = delete;
 
-private:
+  private:
     bool grouped() const { return opacity_ < 1; }
     cairo_t* cr_;
     double opacity_;
@@ -42,13 +42,15 @@ void ArtPainter::background(cairo_t* cr, art::Colour colour) {
 
 void ArtPainter::items(cairo_t* cr, const std::vector<art::Item>& items) {
     for (const art::Item& item : items) {
-        std::visit([&](const auto& each) {
-            using T = std::decay_t<decltype(each)>;
-            if constexpr (std::is_same_v<T, art::Shape>) shape(cr, each);
-            if constexpr (std::is_same_v<T, art::Text>) text(cr, each);
-            if constexpr (std::is_same_v<T, art::Picture>) picture(cr, each);
-            if constexpr (std::is_same_v<T, art::Path>) path(cr, each);
-        }, item);
+        std::visit(
+            [&](const auto& each) {
+                using T = std::decay_t<decltype(each)>;
+                if constexpr (std::is_same_v<T, art::Shape>) shape(cr, each);
+                if constexpr (std::is_same_v<T, art::Text>) text(cr, each);
+                if constexpr (std::is_same_v<T, art::Picture>) picture(cr, each);
+                if constexpr (std::is_same_v<T, art::Path>) path(cr, each);
+            },
+            item);
     }
 }
 
@@ -104,8 +106,7 @@ void ArtPainter::text(cairo_t* cr, const art::Text& item) {
     SavedState saved(cr);
     cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
     cairo_clip(cr);
-    cairo_move_to(cr, item.box.x,
-                  item.box.y + (item.box.height - logical.height) / 2 - logical.y);
+    cairo_move_to(cr, item.box.x, item.box.y + (item.box.height - logical.height) / 2 - logical.y);
     setColour(cr, item.colour, item.opacity);
     pango_cairo_show_layout(cr, layout);
 }

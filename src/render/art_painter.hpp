@@ -13,7 +13,7 @@
 namespace titik::render {
 
 class ArtPainter {
-public:
+  public:
     ArtPainter(Typesetter& typesetter, Pictures& pictures)
         : typesetter_(typesetter), pictures_(pictures) {}
 
@@ -25,7 +25,7 @@ public:
     void path(cairo_t* cr, const art::Path& path);
     void picture(cairo_t* cr, const art::Picture& picture) { pictures_.draw(cr, picture); }
 
-private:
+  private:
     Typesetter& typesetter_;
     Pictures& pictures_;
 };

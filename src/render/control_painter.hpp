@@ -18,9 +18,8 @@ namespace titik::render {
 enum class Touch { None, Hovered, Pressed };
 
 class ControlPainter {
-public:
-    ControlPainter(Typesetter& typesetter, ArtPainter& art)
-        : typesetter_(typesetter), art_(art) {}
+  public:
+    ControlPainter(Typesetter& typesetter, ArtPainter& art) : typesetter_(typesetter), art_(art) {}
 
     void button(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look,
                 Touch touch);
@@ -29,7 +28,7 @@ public:
                    Touch touch, std::optional<std::size_t> caret);
     void clip(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look);
 
-private:
+  private:
     Typesetter& typesetter_;
     ArtPainter& art_;
 };

@@ -42,13 +42,13 @@ using FontMapPtr = std::unique_ptr<PangoFontMap, ObjectRelease>;
 
 // Saves the cairo state on construction and restores it on destruction.
 class SavedState {
-public:
+  public:
     explicit SavedState(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
     ~SavedState() { cairo_restore(cr_); }
     SavedState(const SavedState&) = delete;
     SavedState& operator=(const SavedState&) = delete;
 
-private:
+  private:
     cairo_t* cr_;
 };
 

@@ -59,8 +59,8 @@ void LayerRaster::paint(cairo_t* cr, const DrawingLayer& layer, int width, int h
     drawnLastTime_ = 0;
     // Fewer segments than drawn means a layer this raster has not seen, even at a known address.
     const bool stale = !surface_ || &layer != layer_ || layer.clearCount() != clearCount_ ||
-                       layer.segmentCount() < segments_ || width != width_ ||
-                       height != height_ || scaleX != scaleX_ || scaleY != scaleY_;
+                       layer.segmentCount() < segments_ || width != width_ || height != height_ ||
+                       scaleX != scaleX_ || scaleY != scaleY_;
     if (stale) restart(layer, width, height, scaleX, scaleY);
     if (layer.segmentCount() != segments_) addNewSegments(layer);
     cairo_surface_flush(surface_.get());

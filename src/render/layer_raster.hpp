@@ -14,7 +14,7 @@
 namespace titik::render {
 
 class LayerRaster {
-public:
+  public:
     // Brings the raster up to date with `layer` and paints it over `cr`'s target, whose
     // device space is `width` x `height` pixels at `scaleX`, `scaleY` pixels per display unit.
     void paint(cairo_t* cr, const DrawingLayer& layer, int width, int height, double scaleX,
@@ -23,7 +23,7 @@ public:
     // Segments rasterised by the last paint, for tests.
     std::size_t segmentsDrawnLastTime() const { return drawnLastTime_; }
 
-private:
+  private:
     void restart(const DrawingLayer& layer, int width, int height, double scaleX, double scaleY);
     void addNewSegments(const DrawingLayer& layer);
 

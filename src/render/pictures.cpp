@@ -44,8 +44,7 @@ void Pictures::draw(cairo_t* cr, const art::Picture& picture) {
     if (picture.rotation != 0) cairo_rotate(cr, picture.rotation * std::numbers::pi / 180);
     const double unit = picture.size / pixels;
     cairo_scale(cr, unit, unit);
-    cairo_set_source_surface(cr, raster(picture.emoji, pixels).get(), -pixels / 2.0,
-                             -pixels / 2.0);
+    cairo_set_source_surface(cr, raster(picture.emoji, pixels).get(), -pixels / 2.0, -pixels / 2.0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, picture.opacity);
 }

@@ -16,7 +16,7 @@
 namespace titik::render {
 
 class Pictures {
-public:
+  public:
     static constexpr std::size_t kMaxKept = 256;
 
     explicit Pictures(Typesetter& typesetter) : typesetter_(typesetter) {}
@@ -26,7 +26,7 @@ public:
     // Between frames only, like Typesetter::trim.
     void trim();
 
-private:
+  private:
     const SurfacePtr& raster(const std::string& emoji, int pixels);
 
     Typesetter& typesetter_;

@@ -26,7 +26,7 @@ struct RenderOptions {
 };
 
 class Renderer {
-public:
+  public:
     Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,7 +42,7 @@ public:
     const LayerRaster& layerRaster() const { return layerRaster_; }
     const Typesetter& typesetter() const { return typesetter_; }
 
-private:
+  private:
     void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
 
     Typesetter typesetter_;

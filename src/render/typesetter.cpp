@@ -43,7 +43,8 @@ void combine(std::size_t& seed, std::size_t value) {
 
 Extents toExtents(const PangoRectangle& r) {
     return {static_cast<double>(r.x) / PANGO_SCALE, static_cast<double>(r.y) / PANGO_SCALE,
-            static_cast<double>(r.width) / PANGO_SCALE, static_cast<double>(r.height) / PANGO_SCALE};
+            static_cast<double>(r.width) / PANGO_SCALE,
+            static_cast<double>(r.height) / PANGO_SCALE};
 }
 
 }  // namespace
@@ -113,8 +114,8 @@ LayoutPtr Typesetter::newLayout(std::string_view text, const PangoFontDescriptio
 }
 
 PangoLayout* Typesetter::text(const art::Text& item, Overflow overflow) {
-    Key key{Kind::Text,   item.text,      item.size,      item.weight,
-            item.align,   item.box.width, item.box.height, overflow};
+    Key key{Kind::Text, item.text,      item.size,       item.weight,
+            item.align, item.box.width, item.box.height, overflow};
     if (PangoLayout* kept = find(key)) return kept;
     LayoutPtr layout = newLayout(item.text, font(kTextFamily, item.weight, item.size));
     pango_layout_set_width(layout.get(), pangoUnits(item.box.width));
@@ -129,10 +130,16 @@ PangoLayout* Typesetter::text(const art::Text& item, Overflow overflow) {
     return keep(std::move(key), std::move(layout));
 }
 
-PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& look,
-                               double width, Overflow overflow) {
-    Key key{Kind::Label,   std::string(label), look.labelSize, look.labelWeight,
-            art::Align::Centre, width,         0,              overflow};
+PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& look, double width,
+                               Overflow overflow) {
+    Key key{Kind::Label,
+            std::string(label),
+            look.labelSize,
+            look.labelWeight,
+            art::Align::Centre,
+            width,
+            0,
+            overflow};
     if (PangoLayout* kept = find(key)) return kept;
     LayoutPtr layout = newLayout(label, font(kTextFamily, look.labelWeight, look.labelSize));
     pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
@@ -160,8 +167,7 @@ PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& l
 }
 
 PangoLayout* Typesetter::line(std::string_view text, double size, art::Weight weight) {
-    Key key{Kind::Line, std::string(text), size, weight, art::Align::Left, 0, 0,
-            Overflow::Contain};
+    Key key{Kind::Line, std::string(text), size, weight, art::Align::Left, 0, 0, Overflow::Contain};
     if (PangoLayout* kept = find(key)) return kept;
     LayoutPtr layout = newLayout(text, font(kTextFamily, weight, size));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
@@ -169,11 +175,16 @@ PangoLayout* Typesetter::line(std::string_view text, double size, art::Weight we
 }
 
 PangoLayout* Typesetter::emoji(std::string_view emoji) {
-    Key key{Kind::Emoji,      std::string(emoji), kEmojiDesignSize, art::Weight::Regular,
-            art::Align::Left, 0,                  0,                Overflow::Contain};
+    Key key{Kind::Emoji,
+            std::string(emoji),
+            kEmojiDesignSize,
+            art::Weight::Regular,
+            art::Align::Left,
+            0,
+            0,
+            Overflow::Contain};
     if (PangoLayout* kept = find(key)) return kept;
-    LayoutPtr layout =
-        newLayout(emoji, font(kEmojiFamily, art::Weight::Regular, kEmojiDesignSize));
+    LayoutPtr layout = newLayout(emoji, font(kEmojiFamily, art::Weight::Regular, kEmojiDesignSize));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     return keep(std::move(key), std::move(layout));
 }

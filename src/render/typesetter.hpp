@@ -29,7 +29,7 @@ struct Extents {
 };
 
 class Typesetter {
-public:
+  public:
     // A label's further lines, relative to its first.
     static constexpr double kSubLineScale = 0.55;
     static constexpr std::size_t kMaxLayouts = 4096;
@@ -58,7 +58,7 @@ public:
 
     std::size_t cachedLayouts() const { return layouts_.size(); }
 
-private:
+  private:
     enum class Kind { Text, Label, Line, Emoji };
     struct Key {
         Kind kind;

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "content/looks.hpp"
+#include "pixels.hpp"
+#include "render/renderer.hpp"
+
+namespace titik::render {
+namespace {
+
+using testing::pixelAt;
+using testing::placed;
+
+constexpr Rect kLeft{40, 300, 180, 80};
+constexpr Rect kRight{260, 300, 180, 80};
+constexpr Point kAway{240, 700};
+
+std::vector<ControlPlacement> twoButtons() {
+    return {placed("left", ControlKind::Button, kLeft, "A", "menu"),
+            placed("right", ControlKind::Button, kRight, "B", "menu")};
+}
+
+// A point well inside the left button's face, clear of its label and outline.
+std::uint32_t leftFace(cairo_surface_t* image) {
+    return pixelAt(image, static_cast<int>(kLeft.x + 24), static_cast<int>(kLeft.y + 40));
+}
+
+TEST(ControlLooks, a_button_shows_hover_and_press_only_while_the_pointer_is_on_it) {
+    const art::ControlLook& look = art::controlLook("menu");
+    enum class Step { Move, Press, Release };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Step, Point>> steps;
+        Hover hover;
+        art::Colour expected;
+    };
+    const Case cases[] = {
+        {"untouched", {{Step::Move, kAway}}, Hover::AtPointer, look.fill},
+        {"hovered", {{Step::Move, kLeft.centre()}}, Hover::AtPointer, look.fillHover},
+        {"pointer outside the window", {{Step::Move, kLeft.centre()}}, Hover::None, look.fill},
+        {"pressed", {{Step::Press, kLeft.centre()}}, Hover::AtPointer, look.fillPressed},
+        {"pressed, then moved off",
+         {{Step::Press, kLeft.centre()}, {Step::Move, kAway}},
+         Hover::AtPointer,
+         look.fill},
+        {"pressed elsewhere, then moved over",
+         {{Step::Press, kRight.centre()}, {Step::Move, kLeft.centre()}},
+         Hover::AtPointer,
+         look.fill},
+        {"released",
+         {{Step::Press, kLeft.centre()}, {Step::Release, kAway}},
+         Hover::None,
+         look.fill},
+    };
+    for (const Case& c : cases) {
+        Stage stage(twoButtons());
+        stage.begin();
+        for (const auto& [step, point] : c.steps) {
+            if (step == Step::Move) stage.pointerMove(point);
+            if (step == Step::Press) stage.pointerPress(point);
+            if (step == Step::Release) stage.pointerRelease(point);
+        }
+        Renderer renderer;
+        EXPECT_EQ(leftFace(renderer.render(stage, {.scale = 1, .hover = c.hover})), c.expected.rgb)
+            << c.what;
+    }
+}
+
+TEST(ControlLooks, a_look_that_is_not_drawn_leaves_the_frame_as_it_is) {
+    const art::ControlLook* hidden = nullptr;
+    for (const art::ControlLook& look : art::allControlLooks()) {
+        if (!look.drawn) hidden = &look;
+    }
+    if (!hidden) GTEST_SKIP() << "the content has no hidden look yet";
+    Stage bare({});
+    bare.begin();
+    Stage withArea({placed("area", ControlKind::Button, kLeft, "A", std::string(hidden->name))});
+    withArea.begin();
+    withArea.pointerPress(kLeft.centre());
+    Renderer a;
+    Renderer b;
+    EXPECT_EQ(testing::difference(testing::copyOf(a.render(bare)).get(), b.render(withArea)).count,
+              0);
+}
+
+TEST(ControlLooks, a_look_the_content_lacks_is_drawn_plainly_instead_of_stopping) {
+    Stage stage({placed("odd", ControlKind::Button, kLeft, "Odd", "no-such-look")});
+    stage.begin();
+    Renderer renderer;
+    EXPECT_EQ(leftFace(renderer.render(stage)), fallbackLook().fill.rgb);
+}
+
+// --- Text fields
+
+constexpr Rect kField{60, 300, 240, 48};
+
+struct FieldRun {
+    Stage stage{{placed("field", ControlKind::TextField, kField, "", "menu")}};
+    Renderer renderer;
+
+    FieldRun(const std::string& text, std::optional<TextEdit> edit) {
+        stage.begin();
+        stage.pointerPress(kField.centre());  // focuses it
+        stage.pointerRelease(kField.centre());
+        stage.pointerMove(kAway);
+        stage.typeText(text);
+        if (edit) stage.editText(*edit);
+    }
+};
+
+// The caret is the one tall bar of the text colour; returns its column, if drawn.
+std::optional<int> caretColumn(cairo_surface_t* image, std::uint32_t colour) {
+    for (int x = static_cast<int>(kField.x); x < kField.x + kField.width; ++x) {
+        int run = 0;
+        for (int y = static_cast<int>(kField.y); y < kField.y + kField.height; ++y) {
+            run = pixelAt(image, x, y) == colour ? run + 1 : 0;
+            if (run >= 20) return x;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TextFields, typed_text_never_reaches_past_the_field) {
+    for (const char* text : {"aso", "Magandang umaga sa inyong lahat, mga bata ng Pilipinas"}) {
+        for (bool focused : {true, false}) {
+            FieldRun empty("", std::nullopt);
+            FieldRun typed(text, std::nullopt);
+            if (!focused) {
+                empty.stage.pointerPress(kAway);
+                typed.stage.pointerPress(kAway);
+            }
+            auto before = testing::copyOf(empty.renderer.render(empty.stage));
+            const auto d = testing::difference(before.get(), typed.renderer.render(typed.stage));
+            EXPECT_GT(d.count, 0) << text;
+            EXPECT_GE(d.left, kField.x) << text;
+            EXPECT_GE(d.top, kField.y) << text;
+            EXPECT_LT(d.right, kField.x + kField.width) << text;
+            EXPECT_LT(d.bottom, kField.y + kField.height) << text;
+        }
+    }
+}
+
+TEST(TextFields, the_caret_stays_in_view_as_it_moves) {
+    const std::uint32_t ink = art::controlLook("menu").textColour.rgb;
+    const std::string longText(60, 'o');
+    const double middle = kField.x + kField.width / 2;
+    struct Case {
+        std::string text;
+        std::optional<TextEdit> edit;
+        bool rightHalf;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, false},         {"oo", std::nullopt, false},
+        {longText, std::nullopt, true},  // scrolled so the end shows
+        {longText, TextEdit::Home, false}, {longText, TextEdit::Left, true},
+    };
+    for (const Case& c : cases) {
+        FieldRun run(c.text, c.edit);
+        const std::optional<int> caret = caretColumn(run.renderer.render(run.stage), ink);
+        ASSERT_TRUE(caret) << c.text.size() << " characters";
+        EXPECT_EQ(*caret > middle, c.rightHalf) << c.text.size() << " characters";
+    }
+}
+
+TEST(TextFields, an_unfocused_field_shows_no_caret) {
+    FieldRun run("oo", std::nullopt);
+    run.stage.pointerPress(kAway);
+    EXPECT_FALSE(
+        caretColumn(run.renderer.render(run.stage), art::controlLook("menu").textColour.rgb));
+}
+
+}  // namespace
+}  // namespace titik::render

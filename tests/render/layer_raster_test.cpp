@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pixels.hpp"
+#include "render/renderer.hpp"
+
+namespace titik::render {
+namespace {
+
+using testing::pixelAt;
+
+constexpr std::uint32_t kBlue = 0x00258F;
+
+// A display with no controls, whose drawing layer the test draws into.
+struct Board {
+    Stage stage{{}};
+    Renderer renderer;
+    DrawingLayer* layer = nullptr;
+
+    Board() {
+        stage.begin();
+        layer = &stage.addDrawingLayer();
+        layer->setLineStyle({8, kBlue});
+        layer->moveTo({100, 100});
+    }
+    cairo_surface_t* render() { return renderer.render(stage); }
+    std::size_t drawnLastTime() const { return renderer.layerRaster().segmentsDrawnLastTime(); }
+};
+
+TEST(LayerRaster, each_render_adds_only_the_segments_drawn_since_the_last) {
+    Board board;
+    board.layer->lineTo({200, 100});
+    board.layer->lineTo({200, 200});
+    board.render();
+    EXPECT_EQ(board.drawnLastTime(), 2u);
+    board.render();
+    EXPECT_EQ(board.drawnLastTime(), 0u);
+    board.layer->lineTo({300, 200});
+    board.layer->moveTo({50, 400});
+    board.layer->lineTo({60, 420});
+    cairo_surface_t* image = board.render();
+    EXPECT_EQ(board.drawnLastTime(), 2u);
+    for (Point p : {Point{150, 100}, Point{200, 150}, Point{250, 200}, Point{55, 410}}) {
+        EXPECT_EQ(pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)), kBlue)
+            << p.x << "," << p.y;
+    }
+}
+
+// The raster kept across renders must look as a fresh one would, seams included.
+TEST(LayerRaster, a_kept_raster_matches_one_drawn_at_once) {
+    Board kept;
+    Board fresh;
+    for (int i = 0; i < 40; ++i) {
+        const Point p{100 + 7.0 * i, 300 + 60 * std::sin(i * 0.4)};
+        kept.layer->lineTo(p);
+        fresh.layer->lineTo(p);
+        kept.render();
+    }
+    // Where round ends overlap at a seam, the edge's antialiasing adds up a little; a missing
+    // or doubled segment would differ by far more.
+    const auto d = testing::difference(testing::copyOf(kept.render()).get(), fresh.render(), 64);
+    EXPECT_LT(d.count, 10);
+}
+
+TEST(LayerRaster, starts_again_after_a_clear_another_layer_or_another_scale) {
+    enum class Change { Clear, NewLayer, Scale };
+    for (Change change : {Change::Clear, Change::NewLayer, Change::Scale}) {
+        Board board;
+        board.layer->lineTo({300, 100});
+        board.render();
+        double scale = 1;
+        switch (change) {
+            case Change::Clear:
+                board.layer->clear();
+                break;
+            case Change::NewLayer:
+                board.layer = &board.stage.addDrawingLayer();
+                break;
+            case Change::Scale:
+                scale = 2;
+                break;
+        }
+        board.layer->setLineStyle({8, kBlue});
+        board.layer->moveTo({100, 500});
+        board.layer->lineTo({300, 500});
+        cairo_surface_t* image = board.renderer.render(board.stage, {.scale = scale});
+        const bool oldLineKept = change == Change::Scale;
+        EXPECT_EQ(
+            pixelAt(image, static_cast<int>(200 * scale), static_cast<int>(100 * scale)) == kBlue,
+            oldLineKept)
+            << static_cast<int>(change);
+        EXPECT_EQ(pixelAt(image, static_cast<int>(200 * scale), static_cast<int>(500 * scale)),
+                  kBlue)
+            << static_cast<int>(change);
+    }
+}
+
+TEST(LayerRaster, a_stroke_without_style_draws_nothing) {
+    Stage stage({});
+    stage.begin();
+    DrawingLayer& layer = stage.addDrawingLayer();
+    Renderer renderer;
+    auto before = testing::copyOf(renderer.render(stage));
+    layer.moveTo({100, 100});
+    layer.lineTo({300, 300});
+    EXPECT_EQ(testing::difference(before.get(), renderer.render(stage)).count, 0);
+}
+
+}  // namespace
+}  // namespace titik::render

@@ -1,0 +1,83 @@
+#pragma once
+
+// Reading rendered pixels in tests, and a display with hand-placed controls on frame 1.
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "render/handles.hpp"
+#include "stage/stage.hpp"
+
+namespace titik::render::testing {
+
+// The 0xRRGGBB colour of the pixel at a display position of a scale-1 image.
+inline std::uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    return row[x] & 0xFFFFFF;
+}
+
+struct Difference {
+    int count = 0;
+    // The bounding box of the pixels that differ, in pixels.
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+// Pixels whose channels differ by more than `tolerance`.
+inline Difference difference(cairo_surface_t* a, cairo_surface_t* b, int tolerance = 0) {
+    Difference d;
+    const int width = cairo_image_surface_get_width(a);
+    const int height = cairo_image_surface_get_height(a);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pa = pixelAt(a, x, y);
+            const std::uint32_t pb = pixelAt(b, x, y);
+            int most = 0;
+            for (int shift : {0, 8, 16}) {
+                most =
+                    std::max(most, std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)));
+            }
+            if (most <= tolerance) continue;
+            if (d.count++ == 0) {
+                d = {1, x, y, x, y};
+                continue;
+            }
+            d.left = std::min(d.left, x);
+            d.top = std::min(d.top, y);
+            d.right = std::max(d.right, x);
+            d.bottom = std::max(d.bottom, y);
+        }
+    }
+    return d;
+}
+
+// A copy of a rendered image, which the renderer reuses for its next render.
+inline SurfacePtr copyOf(cairo_surface_t* image) {
+    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                               cairo_image_surface_get_width(image),
+                                               cairo_image_surface_get_height(image)));
+    CairoPtr cr(cairo_create(copy.get()));
+    cairo_set_source_surface(cr.get(), image, 0, 0);
+    cairo_paint(cr.get());
+    cairo_surface_flush(copy.get());
+    return copy;
+}
+
+// Controls on global frame 1 only, over the main menu's art; the stage has begun there.
+inline ControlPlacement placed(std::string name, ControlKind kind, Rect rect, std::string label,
+                               std::string look) {
+    ControlPlacement p;
+    p.name = std::move(name);
+    p.kind = kind;
+    p.rect = rect;
+    p.label = std::move(label);
+    p.look = std::move(look);
+    return p;
+}
+
+}  // namespace titik::render::testing

@@ -30,7 +30,7 @@ ControlLook labelledButton(std::string_view name, Colour fill) {
             .outline = pressed(fill),
             .outlineWidth = 3,
             .cornerRadius = 24,
-            .labelSize = 28,
+            .labelSize = 30,
             .labelWeight = Weight::Bold};
 }
 

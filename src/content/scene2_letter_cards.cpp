@@ -93,7 +93,7 @@ std::vector<Item> letterCard(int letter, int t) {
     const double swell = std::sin(std::numbers::pi * motion::progress(t, 6, 8));
     items.push_back(Text{.text = bothCases(l),
                          .box = {kCard.x, 80, kCard.width, 200},
-                         .size = 120 * (1 + 0.12 * swell),
+                         .size = 112 * (1 + 0.12 * swell),
                          .weight = Weight::Heavy,
                          .colour = hue.colour});
 

@@ -59,7 +59,7 @@ struct Row {
 std::vector<Row> rows(const HubScreen& s) {
     const double top = contentTop(s);
     const double count = static_cast<double>(s.buttons.size());
-    const double pitch = std::min(150.0, (kBottom - top + kGap) / count);
+    const double pitch = std::min(140.0, (kBottom - top + kGap) / count);
     const double height = pitch - kGap;
     const double badge = std::min(80.0, height - 4);
     std::vector<Row> out;
@@ -281,7 +281,7 @@ art::FrameArt hubArt(int local) {
             addBadge(frame.items, layout[i].badge, s.buttons[i].hue, s.buttons[i].emoji);
         }
         const double free = kBottom - (layout.back().button.y + layout.back().button.height);
-        if (s.cheer && free >= kMascotSize + 60) {
+        if (s.cheer && free >= kMascotSize + 40) {
             const double height = kMascotSize + 20;
             addMascot(frame.items, *s.cheer,
                       {kMargin, kBottom - free / 2 - height / 2, kContentWidth, height});

@@ -38,12 +38,12 @@ struct Hue {
 };
 
 namespace palette {
-inline constexpr Colour kInk{0x3B2A6B};       // titles and body text
-inline constexpr Colour kSoftInk{0x5A4E7A};   // secondary lines
-inline constexpr Colour kCream{0xFFF6E5};     // the menus' background
-inline constexpr Colour kSky{0xDDF0FF};       // the presentation's background
+inline constexpr Colour kInk{0x3B2A6B};      // titles and body text
+inline constexpr Colour kSoftInk{0x5A4E7A};  // secondary lines
+inline constexpr Colour kCream{0xFFF6E5};    // the menus' background
+inline constexpr Colour kSky{0xDDF0FF};      // the presentation's background
 inline constexpr Colour kPaper{0xFFFFFF};
-inline constexpr Colour kSun{0xFFC83D};       // decoration only, never behind text
+inline constexpr Colour kSun{0xFFC83D};  // decoration only, never behind text
 inline constexpr Hue kPurple{"button-purple", "tile-purple", {0x6A3FC9}, {0xECE4FB}};
 inline constexpr Hue kRed{"button-red", "tile-red", {0xC8372D}, {0xFCE3E0}};
 inline constexpr Hue kBlue{"button-blue", "tile-blue", {0x2456C9}, {0xE0E9FA}};

@@ -136,7 +136,7 @@ std::vector<Item> progressChips(int currentLetter) {
         const Rect shown = current ? scaledAbout(box, 1.35) : box;
         items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
                               .box = shown,
-                              .fill = current ? hueOf(i).colour
+                              .fill = current             ? hueOf(i).colour
                                       : i < currentLetter ? hueOf(i).tint
                                                           : palette::kPaper,
                               .cornerRadius = 6});
@@ -187,8 +187,11 @@ std::vector<Item> closingScreen(int t) {
         Point centre;
         double size;
         int start;
-    } kStars[] = {{{96, 140}, 54, 6}, {{392, 292}, 44, 7}, {{86, 300}, 40, 8},
-                  {{250, 110}, 36, 8}, {{150, 250}, 30, 9}};
+    } kStars[] = {{{96, 140}, 54, 6},
+                  {{392, 292}, 44, 7},
+                  {{86, 300}, 40, 8},
+                  {{250, 110}, 36, 8},
+                  {{150, 250}, 30, 9}};
     for (const auto& star : kStars) {
         const double p = motion::progress(t, star.start, 3);
         if (p <= 0) continue;

@@ -34,7 +34,8 @@ constexpr BarButton kBarButtons[] = {
     {"btn_s", "Stop", "icon-stop", 240},
     {"button_2", "Home", "icon-home", 360},
 };
-constexpr double kPlayCentreX = 40 + kBarButtonSize / 2;
+constexpr double kPlayCentreX = kBarButtons[0].x + kBarButtonSize / 2;
+constexpr double kHomeDividerX = (kBarButtons[2].x + kBarButtonSize + kBarButtons[3].x) / 2;
 
 std::vector<Item> controlBar() {
     return {
@@ -43,7 +44,8 @@ std::vector<Item> controlBar() {
               .fill = palette::kInk,
               .cornerRadius = 28},
         // Home stands apart from the three that steer the animation.
-        Path{.points = {{340, kBarButtonTop + 12}, {340, kBarButtonTop + kBarButtonSize - 12}},
+        Path{.points = {{kHomeDividerX, kBarButtonTop + 12},
+                        {kHomeDividerX, kBarButtonTop + kBarButtonSize - 12}},
              .stroke = {0xFFFFFF, 0.35},
              .width = 3},
     };
@@ -58,20 +60,26 @@ constexpr double kTileTop = 176;
 std::vector<Item> titleTile(int index, int t) {
     const double p = motion::progress(t, 3 * index, 14);
     const double settled = motion::easeOutBack(p);
-    const double x = 20 + index * (kTileWidth + kTileGap);
-    // Tiles come alternately from above and below, spinning into place.
-    const double from = index % 2 == 0 ? -120.0 : 900.0;
-    const double y = motion::lerp(from, kTileTop, settled);
-    const double rotation = motion::lerp(index % 2 == 0 ? -90.0 : 90.0, index % 2 ? 4.0 : -4.0,
-                                         motion::easeOutCubic(p));
+    // Tiles come alternately from the left and the right in a low hop, below the title, and
+    // swing straight as they land (the letter on them never turns, so they end upright).
+    const double restX = 20 + index * (kTileWidth + kTileGap);
+    const double x = motion::lerp(index % 2 == 0 ? -kTileWidth : kDisplayWidth, restX, settled);
+    const double y = kTileTop - 36 * std::sin(std::numbers::pi * p);
+    const double rotation = motion::lerp(index % 2 == 0 ? -25.0 : 25.0, 0, motion::easeOutCubic(p));
     const Hue& hue = palette::kHues[index % std::size(palette::kHues)];
     const Rect box{x, y, kTileWidth, 64};
     if (p <= 0) return {};
     return {
-        Shape{.kind = ShapeKind::RoundedRectangle, .box = box, .fill = hue.colour,
-              .cornerRadius = 12, .rotation = rotation},
-        Text{.text = std::string(kTitleTiles[index]), .box = box, .size = 38,
-             .weight = Weight::Heavy, .colour = palette::kPaper},
+        Shape{.kind = ShapeKind::RoundedRectangle,
+              .box = box,
+              .fill = hue.colour,
+              .cornerRadius = 12,
+              .rotation = rotation},
+        Text{.text = std::string(kTitleTiles[index]),
+             .box = box,
+             .size = 38,
+             .weight = Weight::Heavy,
+             .colour = palette::kPaper},
     };
 }
 
@@ -88,7 +96,8 @@ std::vector<Item> speechBubble(Rect box, const std::string& words, const std::st
               .cornerRadius = 28,
               .outline = palette::kInk,
               .outlineWidth = 3},
-        Path{.points = {{scaled.x + 1.5, c.y - 12}, {scaled.x - 22 * scale, c.y + 12},
+        Path{.points = {{scaled.x + 1.5, c.y - 12},
+                        {scaled.x - 22 * scale, c.y + 12},
                         {scaled.x + 1.5, c.y + 14}},
              .stroke = palette::kInk,
              .width = 3,
@@ -130,11 +139,12 @@ std::vector<Item> arrowToPlay(double p) {
     const double y = motion::lerp(restY - 90, restY, motion::easeOutBounce(p));
     if (p <= 0) return {};
     const Colour colour = palette::kRed.colour;
-    return {Path{.points = {{kPlayCentreX, y - 46}, {kPlayCentreX, y}}, .stroke = colour,
-                 .width = 8},
-            Path{.points = {{kPlayCentreX - 16, y - 16}, {kPlayCentreX, y}, {kPlayCentreX + 16, y - 16}},
-                 .stroke = colour,
-                 .width = 8}};
+    return {
+        Path{.points = {{kPlayCentreX, y - 46}, {kPlayCentreX, y}}, .stroke = colour, .width = 8},
+        Path{
+            .points = {{kPlayCentreX - 16, y - 16}, {kPlayCentreX, y}, {kPlayCentreX + 16, y - 16}},
+            .stroke = colour,
+            .width = 8}};
 }
 
 // Stop leads back to the first frame and holds there, so that frame is a screen of its own: the
@@ -168,10 +178,11 @@ std::vector<Item> openingScreen(int t) {
 
     // The owl waits from the first frame, then hops twice and says hello again.
     const double hop = std::abs(std::sin(2 * std::numbers::pi * motion::progress(t, 34, 14)));
-    items.push_back(Picture{.emoji = "\U0001F989",
-                            .centre = {120, 430 - 36 * hop},
-                            .size = 160,
-                            .rotation = 8 * std::sin(4 * std::numbers::pi * motion::progress(t, 34, 14))});
+    items.push_back(
+        Picture{.emoji = "\U0001F989",
+                .centre = {120, 430 - 36 * hop},
+                .size = 160,
+                .rotation = 8 * std::sin(4 * std::numbers::pi * motion::progress(t, 34, 14))});
     const double greet = std::sin(std::numbers::pi * motion::progress(t, 46, 8));
     motion::append(items,
                    speechBubble({232, 350, 224, 140}, "Kumusta!", "Hello!", 1 + 0.12 * greet));
@@ -231,8 +242,8 @@ art::FrameArt presentationArt(int local) {
 
     if (local <= kClosingHold) {
         const int t = local - kClosingStart;
-        std::vector<Item> items = slide(letterCard(kAbakadaLetterCount - 1, kLetterRest),
-                                        closingScreen(t), t);
+        std::vector<Item> items =
+            slide(letterCard(kAbakadaLetterCount - 1, kLetterRest), closingScreen(t), t);
         std::vector<Item> chips = progressChips(kAbakadaLetterCount - 1);
         motion::fade(chips, 1 - motion::progress(t, 0, kSlideFrames));
         motion::append(items, std::move(chips));

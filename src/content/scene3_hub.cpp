@@ -2,10 +2,13 @@
 // band, then the buttons in the screen's arrangement. Placements and art come from the same
 // rectangles, so a badge always sits beside its button.
 
+#include "content/scene3_hub.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
-#include "content/scene3_hub.hpp"
 #include "content/scenes.hpp"
 
 namespace titik::content {
@@ -48,7 +51,9 @@ std::pair<std::string, std::string> splitLines(const std::string& text) {
     return {text.substr(0, newline), text.substr(newline + 1)};
 }
 
-double subtitleHeight(const HubScreen& s) { return splitLines(s.subtitle).second.empty() ? 44 : 66; }
+double subtitleHeight(const HubScreen& s) {
+    return splitLines(s.subtitle).second.empty() ? 44 : 66;
+}
 double contentTop(const HubScreen& s) { return kSubtitleTop + subtitleHeight(s) + 18; }
 
 struct Row {
@@ -103,17 +108,17 @@ std::vector<Rect> answers(const HubScreen& s) {
 
 std::vector<Rect> buttonRects(const HubScreen& s) {
     switch (s.arrangement) {
-    case Arrangement::Rows: {
-        std::vector<Rect> out;
-        for (const Row& r : rows(s)) out.push_back(r.button);
-        return out;
-    }
-    case Arrangement::TwoColumns:
-        return tiles(s);
-    case Arrangement::Answers:
-        return answers(s);
-    case Arrangement::Message:
-        return {};
+        case Arrangement::Rows: {
+            std::vector<Rect> out;
+            for (const Row& r : rows(s)) out.push_back(r.button);
+            return out;
+        }
+        case Arrangement::TwoColumns:
+            return tiles(s);
+        case Arrangement::Answers:
+            return answers(s);
+        case Arrangement::Message:
+            return {};
     }
     return {};
 }
@@ -123,16 +128,19 @@ void addTwoLines(std::vector<Item>& items, const std::string& text, Rect box, do
                  Colour colour) {
     const auto [first, second] = splitLines(text);
     if (second.empty()) {
-        items.push_back(Text{.text = first, .box = box, .size = size, .weight = Weight::Bold,
-                             .colour = colour});
+        items.push_back(Text{
+            .text = first, .box = box, .size = size, .weight = Weight::Bold, .colour = colour});
         return;
     }
     const double secondSize = std::round(size * 0.75);
     const double firstHeight = size * kLineHeight;
     const double secondHeight = secondSize * kLineHeight;
     const double top = box.y + (box.height - firstHeight - secondHeight) / 2;
-    items.push_back(Text{.text = first, .box = {box.x, top, box.width, firstHeight}, .size = size,
-                         .weight = Weight::Bold, .colour = colour});
+    items.push_back(Text{.text = first,
+                         .box = {box.x, top, box.width, firstHeight},
+                         .size = size,
+                         .weight = Weight::Bold,
+                         .colour = colour});
     items.push_back(Text{.text = second,
                          .box = {box.x, top + firstHeight, box.width, secondHeight},
                          .size = secondSize,
@@ -146,10 +154,8 @@ void addHeader(std::vector<Item>& items, const HubScreen& s) {
                          .weight = Weight::Heavy,
                          .colour = s.hue.colour});
     const Rect band{kMargin, kSubtitleTop, kContentWidth, subtitleHeight(s)};
-    items.push_back(Shape{.kind = ShapeKind::RoundedRectangle,
-                          .box = band,
-                          .fill = s.hue.tint,
-                          .cornerRadius = 22});
+    items.push_back(Shape{
+        .kind = ShapeKind::RoundedRectangle, .box = band, .fill = s.hue.tint, .cornerRadius = 22});
     addTwoLines(items, s.subtitle, {band.x + 16, band.y, band.width - 32, band.height}, 22,
                 s.hue.colour);
 }
@@ -190,8 +196,11 @@ void addMascot(std::vector<Item>& items, const std::string& words, Rect area) {
     const double firstHeight = wrappedHeight(first, 22, inner);
     const double secondHeight = wrappedHeight(second, 17, inner);
     const double top = bubble.y + (bubble.height - firstHeight - secondHeight) / 2;
-    items.push_back(Text{.text = first, .box = {bubble.x + 16, top, inner, firstHeight},
-                         .size = 22, .weight = Weight::Bold, .colour = palette::kInk});
+    items.push_back(Text{.text = first,
+                         .box = {bubble.x + 16, top, inner, firstHeight},
+                         .size = 22,
+                         .weight = Weight::Bold,
+                         .colour = palette::kInk});
     items.push_back(Text{.text = second,
                          .box = {bubble.x + 16, top + firstHeight, inner, secondHeight},
                          .size = 17,
@@ -209,19 +218,19 @@ void addMessageCard(std::vector<Item>& items, const HubScreen& s) {
     const double inner = card.width - 48;
     double y = card.y + 16;
     if (s.arrangement == Arrangement::Answers) {
-        items.push_back(Picture{.emoji = "\U0001F989", .centre = {card.centre().x, y + 70},
-                                .size = 130});
+        items.push_back(
+            Picture{.emoji = "\U0001F989", .centre = {card.centre().x, y + 70}, .size = 130});
         y += 160;
     }
     auto addLines = [&](const std::vector<MessageLine>& lines) {
         for (const MessageLine& line : lines) {
             const double height = wrappedHeight(line.text, line.size, inner);
-            items.push_back(Text{.text = line.text,
-                                 .box = {card.x + 24, y, inner, height},
-                                 .size = line.size,
-                                 .weight = line.weight,
-                                 .colour = line.weight == Weight::Regular ? palette::kSoftInk
-                                                                          : palette::kInk});
+            items.push_back(
+                Text{.text = line.text,
+                     .box = {card.x + 24, y, inner, height},
+                     .size = line.size,
+                     .weight = line.weight,
+                     .colour = line.weight == Weight::Regular ? palette::kSoftInk : palette::kInk});
             y += height + 12;
         }
     };
@@ -234,8 +243,11 @@ void addMessageCard(std::vector<Item>& items, const HubScreen& s) {
                               .box = chip,
                               .fill = s.chips[i].hue.colour,
                               .cornerRadius = kChipHeight / 2});
-        items.push_back(Text{.text = std::string(s.chips[i].name), .box = chip, .size = 22,
-                             .weight = Weight::Bold, .colour = palette::kPaper});
+        items.push_back(Text{.text = std::string(s.chips[i].name),
+                             .box = chip,
+                             .size = 22,
+                             .weight = Weight::Bold,
+                             .colour = palette::kPaper});
     }
     y += static_cast<double>((s.chips.size() + 1) / 2) * kChipPitch + 8;
     addLines(s.closing);
@@ -275,25 +287,25 @@ art::FrameArt hubArt(int local) {
     FrameArt frame{.background = palette::kCream, .items = {}};
     addHeader(frame.items, s);
     switch (s.arrangement) {
-    case Arrangement::Rows: {
-        const std::vector<Row> layout = rows(s);
-        for (std::size_t i = 0; i < layout.size(); ++i) {
-            addBadge(frame.items, layout[i].badge, s.buttons[i].hue, s.buttons[i].emoji);
+        case Arrangement::Rows: {
+            const std::vector<Row> layout = rows(s);
+            for (std::size_t i = 0; i < layout.size(); ++i) {
+                addBadge(frame.items, layout[i].badge, s.buttons[i].hue, s.buttons[i].emoji);
+            }
+            const double free = kBottom - (layout.back().button.y + layout.back().button.height);
+            if (s.cheer && free >= kMascotSize + 40) {
+                const double height = kMascotSize + 20;
+                addMascot(frame.items, *s.cheer,
+                          {kMargin, kBottom - free / 2 - height / 2, kContentWidth, height});
+            }
+            break;
         }
-        const double free = kBottom - (layout.back().button.y + layout.back().button.height);
-        if (s.cheer && free >= kMascotSize + 40) {
-            const double height = kMascotSize + 20;
-            addMascot(frame.items, *s.cheer,
-                      {kMargin, kBottom - free / 2 - height / 2, kContentWidth, height});
-        }
-        break;
-    }
-    case Arrangement::TwoColumns:
-        break;
-    case Arrangement::Answers:
-    case Arrangement::Message:
-        addMessageCard(frame.items, s);
-        break;
+        case Arrangement::TwoColumns:
+            break;
+        case Arrangement::Answers:
+        case Arrangement::Message:
+            addMessageCard(frame.items, s);
+            break;
     }
     return frame;
 }

@@ -29,12 +29,12 @@ struct LanguageMenu {
 
 // Ilocano and Waray bind no home on their menus, so they show none.
 constexpr LanguageMenu kLanguageMenus[] = {
-    {"Tagalog", "TAG", kRed, "Magandang araw!", "pgbl_133", "HaloTag", "pagktag",
-     "pagpakilalaTag", HomeButton::Shown},
+    {"Tagalog", "TAG", kRed, "Magandang araw!", "pgbl_133", "HaloTag", "pagktag", "pagpakilalaTag",
+     HomeButton::Shown},
     {"Bikol", "BIKOL", kOrange, "Marhay na aldaw!", "pgbl_133", "HaloKol", "pagVICOL",
      "pagpapavicol", HomeButton::Shown},
-    {"Cebuano", "CEB", kBlue, "Maayong adlaw!", "pgbl_133", "HaloCe", "paguano",
-     "pagpapakilalaCE", HomeButton::Shown},
+    {"Cebuano", "CEB", kBlue, "Maayong adlaw!", "pgbl_133", "HaloCe", "paguano", "pagpapakilalaCE",
+     HomeButton::Shown},
     {"Hiligaynon", "HILI", kPink, "Maayong adlaw!", "pgbl_133", "HaloHili", "paghi",
      "pagpapakilalaHI", HomeButton::Shown},
     {"Ilocano", "ILO", kGreen, "Naimbag nga aldaw!", "pgbl_133", "HaloIlo", "pagkilo", "pagpaILO",
@@ -105,17 +105,17 @@ std::vector<HubScreen> buildHubScreens() {
                        .home = HomeButton::Shown,
                        .arrangement = Arrangement::TwoColumns,
                        .buttons = languageChoiceButtons()});
-    screens.push_back(
-        {.frame = 11,
-         .title = "Magsulat",
-         .subtitle = "Writing",
-         .hue = kGreen,
-         .back = BackButton::None,
-         .home = HomeButton::Shown,
-         .arrangement = Arrangement::Rows,
-         .buttons = {{"pagsulat2", "Pagsulat ng Titik\nHow to write letters", kBlue, "\u270F\uFE0F"},
-                     {"pagbakas", "Pagbakas\nTracing", kPink, "\U0001F58D\uFE0F"}},
-         .cheer = "Tara, magsulat tayo!\nLet's write!"});
+    screens.push_back({.frame = 11,
+                       .title = "Magsulat",
+                       .subtitle = "Writing",
+                       .hue = kGreen,
+                       .back = BackButton::None,
+                       .home = HomeButton::Shown,
+                       .arrangement = Arrangement::Rows,
+                       .buttons = {{"pagsulat2", "Pagsulat ng Titik\nHow to write letters", kBlue,
+                                    "\u270F\uFE0F"},
+                                   {"pagbakas", "Pagbakas\nTracing", kPink, "\U0001F58D\uFE0F"}},
+                       .cheer = "Tara, magsulat tayo!\nLet's write!"});
     screens.push_back(
         {.frame = 12,
          .title = "Pagsasanay",
@@ -125,8 +125,7 @@ std::vector<HubScreen> buildHubScreens() {
          .home = HomeButton::Shown,
          .arrangement = Arrangement::Rows,
          .buttons = {{"unangbutton", "Pagsusulit sa Titik\nLetter quiz", kPurple, "\U0001F520"},
-                     {"ikalawabutt", "Pagsasanay sa Wika\nLanguage practice", kTeal,
-                      "\U0001F4AC"}},
+                     {"ikalawabutt", "Pagsasanay sa Wika\nLanguage practice", kTeal, "\U0001F4AC"}},
          .cheer = "Kaya mo 'yan!\nYou can do it!"});
     screens.push_back({.frame = 13,
                        .title = "Umalis",

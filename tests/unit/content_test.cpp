@@ -5,6 +5,7 @@
 #include "app/app_root.hpp"
 #include "content/content.hpp"
 #include "content/looks.hpp"
+#include "content/scene2_letters.hpp"
 
 namespace titik {
 namespace {
@@ -82,6 +83,26 @@ TEST(Content, every_placement_has_a_known_look_and_lies_on_the_display) {
 TEST(Content, every_frame_has_art) {
     for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
         ASSERT_NO_THROW(content::frameArt(g)) << Timeline::describe(g);
+    }
+}
+
+// The presentation teaches the Abakada in its order; each word must begin with its letter and be
+// spelt with the Abakada's letters only, "ng" counting as one.
+TEST(Content, the_presentation_words_begin_with_their_letter_in_abakada_order) {
+    const std::vector<std::string> order{"a", "b", "k", "d", "e", "g", "h", "i", "l",  "m",
+                                         "n", "ng", "o", "p", "r", "s", "t", "u", "w", "y"};
+    const std::string abakada = "abkdeghilmnoprstuwy";
+    const auto letters = content::abakadaLetters();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const content::AbakadaLetter& letter = letters[i];
+        EXPECT_EQ(letter.lower, order[i]);
+        const std::string word(letter.word);
+        EXPECT_TRUE(word.starts_with(letter.lower)) << word;
+        if (letter.lower == "n") {
+            EXPECT_FALSE(word.starts_with("ng")) << word << " is an Ng word";
+        }
+        EXPECT_EQ(word.find_first_not_of(abakada), std::string::npos) << word;
+        EXPECT_FALSE(letter.emoji.empty()) << word;
     }
 }
 

@@ -1,0 +1,38 @@
+#include "desktop/shown_state.hpp"
+
+#include <functional>
+#include <string>
+
+namespace titik::desktop {
+namespace {
+
+void combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+std::uint64_t serialOf(const ControlInstance* control) { return control ? control->serial : 0; }
+
+}  // namespace
+
+ShownState shownState(const Stage& stage, render::Hover hover) {
+    ShownState s;
+    s.global = stage.currentGlobal();
+    for (const ControlInstance& c : stage.shownControls()) {
+        combine(s.controls, c.serial);
+        combine(s.controls, static_cast<std::size_t>(c.clipFrame));
+        if (!c.text.empty()) combine(s.controls, std::hash<std::string>{}(c.text));
+    }
+    s.pressed = serialOf(stage.pressedControl());
+    s.under = serialOf(stage.controlAt(stage.pointer()));
+    s.hovering = hover == render::Hover::AtPointer;
+    s.focused = serialOf(stage.focusedField());
+    s.caret = s.focused ? stage.caret() : 0;
+    if (const DrawingLayer* layer = stage.drawingLayer()) {
+        s.layer = layer;
+        s.segments = layer->segmentCount();
+        s.clears = layer->clearCount();
+    }
+    return s;
+}
+
+}  // namespace titik::desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+// Everything a render of the display depends on, small enough to compare after every event:
+// the window draws again only when it differs.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "render/renderer.hpp"
+#include "stage/stage.hpp"
+
+namespace titik::desktop {
+
+struct ShownState {
+    int global = 0;
+    std::size_t controls = 0;  // serials, clip frames and texts of the shown controls, hashed
+    std::uint64_t pressed = 0;
+    std::uint64_t under = 0;  // the control under the pointer
+    bool hovering = false;
+    std::uint64_t focused = 0;
+    std::size_t caret = 0;
+    const DrawingLayer* layer = nullptr;
+    std::size_t segments = 0;
+    std::uint64_t clears = 0;
+    friend bool operator==(const ShownState&, const ShownState&) = default;
+};
+
+ShownState shownState(const Stage& stage, render::Hover hover);
+
+}  // namespace titik::desktop

@@ -1,0 +1,62 @@
+#pragma once
+
+// The window: SDL's software renderer and one streaming texture that takes each rendered
+// image, with bars round it where the window's shape differs from the display's.
+
+#include <cairo.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "desktop/sdl_handles.hpp"
+#include "render/viewport.hpp"
+#include "stage/geometry.hpp"
+
+namespace titik::desktop {
+
+// No window could be opened: no display, or SDL could not use it.
+class WindowError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// SDL's video subsystem, from SDL_Init to SDL_Quit.
+class SdlVideo {
+  public:
+    SdlVideo();  // throws WindowError
+    ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+class Window {
+  public:
+    Window();  // throws WindowError
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Where the display lies in the window's pixels, which on a high-density screen are more
+    // than its coordinates.
+    render::Viewport viewport() const;
+    // A point in window coordinates (as mouse events give them) in display units.
+    Point toDisplay(int windowX, int windowY) const;
+    // The inverse, for telling an input method where the focused field is.
+    SDL_Rect toWindow(const Rect& display) const;
+
+    // Shows an image made for `viewport()`. Returns false when SDL failed; it says why.
+    bool present(cairo_surface_t* image, const render::Viewport& viewport);
+    // After SDL lost its textures (a renderer reset), make them again at the next present.
+    void forgetTexture() { texture_.reset(); }
+
+    SDL_Window* handle() const { return window_.get(); }
+
+  private:
+    SdlVideo video_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    TexturePtr texture_;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+};
+
+}  // namespace titik::desktop

@@ -48,7 +48,8 @@ public:
 
     std::array<std::int32_t, kScoreCounterCount> scoreCounters{};
     std::array<std::optional<std::string>, kAnswerKeyCount> answerKeys{};
-    DrawingLayer* drawingLine = nullptr;
+    // The tracing board's drawing layer in use: the one the display made last; none before.
+    const DrawingLayer* drawingLine() const { return stage_.drawingLayer(); }
 
 private:
     Stage stage_;

@@ -2,9 +2,18 @@
 
 namespace titik {
 
+std::string navigationHandlerName(const FrameAddress& target, JumpMode mode) {
+    std::string name = mode == JumpMode::StopAt ? "stopAt" : "playFrom";
+    if (target.scene) {
+        const std::string& scene = target.scene->text();
+        name += "Scene" + scene.substr(scene.find(' ') + 1) + "_";
+    }
+    return name + std::to_string(target.frame);
+}
+
 Binding navigate(const Navigation& row) {
-    std::string handler =
-        row.handler.empty() ? std::string(row.control) + "Click" : std::string(row.handler);
+    std::string handler = row.handler.empty() ? navigationHandlerName(row.target, row.mode)
+                                              : std::string(row.handler);
     return {std::string(row.control), jumpAction(std::move(handler), row.target, row.mode)};
 }
 

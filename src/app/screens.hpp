@@ -14,7 +14,7 @@ namespace titik {
 enum class OnEntry { Holds, LeavesPlayhead };
 
 // One navigation row: a control, where it leads and how. Without a handler name the action is
-// named after its control (`pagbsaClick`).
+// named for what it does: `stopAt10` within the scene, `playFromScene5_21` into a named one.
 struct Navigation {
     std::string_view control;
     FrameAddress target;
@@ -27,6 +27,7 @@ struct Binding {
     Action action;
 };
 
+std::string navigationHandlerName(const FrameAddress& target, JumpMode mode);
 Binding navigate(const Navigation& row);
 std::vector<Binding> navigate(const std::vector<Navigation>& rows);
 

@@ -9,16 +9,22 @@ struct Placeholder {
     std::string_view scene;
     std::string_view title;
     std::string_view promise;  // what the learner will find here
+    std::string_view wayOut;   // the control that leads out of the scene
+    std::string_view look;
+    int lastFrame;             // the scene's last frame that is ever shown
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {"Scene 10", "Pagsusulit sa Titik", "Dito ang pagsusulit sa mga titik."},
-    {"Scene 8", "Pagsasanay", "Dito ang pagsasanay sa walong wika."},
-    {"Scene 4", "Mga Titik", "Dito ang bawat titik at ang pahina nito."},
-    {"Scene 5", "Alpabeto", "Dito ang mga pahina ng alpabeto ng bawat wika."},
-    {"Scene 6", "Pagsulat", "Dito ang gabay sa pagsulat ng bawat titik."},
-    {"Scene 9", "Pagbakas", "Dito ang pisara para sa pagbakas ng mga titik."},
-    {"Scene 7", "Mga Aralin", "Dito ang mga aralin ng bawat wika."},
+    {"Scene 10", "Pagsusulit sa Titik", "Dito ang pagsusulit sa mga titik.", "home", "icon-home", 30},
+    {"Scene 8", "Pagsasanay", "Dito ang pagsasanay sa walong wika.", "bumalikP", "icon-back", 513},
+    {"Scene 4", "Mga Titik", "Dito ang bawat titik at ang pahina nito.", "home", "icon-home", 17},
+    {"Scene 5", "Alpabeto", "Dito ang mga pahina ng alpabeto ng bawat wika.", "home", "icon-home",
+     160},
+    {"Scene 6", "Pagsulat", "Dito ang gabay sa pagsulat ng bawat titik.", "home", "icon-home",
+     3105},
+    {"Scene 9", "Pagbakas", "Dito ang pisara para sa pagbakas ng mga titik.", "home1", "icon-home",
+     26},
+    {"Scene 7", "Mga Aralin", "Dito ang mga aralin ng bawat wika.", "home", "icon-home", 530},
 };
 
 const Placeholder& placeholderOf(std::string_view scene) {
@@ -32,9 +38,9 @@ const Placeholder& placeholderOf(std::string_view scene) {
 
 void placePlaceholderScenes(PlacementList& list) {
     for (const Placeholder& p : kPlaceholders) {
-        const SceneInfo& scene = Timeline::scene(SceneName(p.scene));
-        list.button("home", SceneName(p.scene), 1, scene.frameCount, {180, 660, 120, 96},
-                    "Home", "icon-home");
+        list.button(std::string(p.wayOut), SceneName(p.scene), 1, p.lastFrame,
+                    {200, 640, 80, 80}, p.wayOut == "bumalikP" ? "Bumalik" : "Home",
+                    std::string(p.look));
     }
 }
 

@@ -1,6 +1,7 @@
 // titik-scenario FILE...: runs each scenario file on a fresh application; exits 0 only if every
 // file passed.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,13 +19,14 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string path = argv[i];
+        std::error_code error;
         std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
         titik::ScenarioResult result;
-        if (!in) {
+        if (std::filesystem::is_regular_file(path, error) && in) text << in.rdbuf();
+        if (!std::filesystem::is_regular_file(path, error) || !in || in.bad()) {
             result = {false, 0, "cannot read the file"};
         } else {
-            std::ostringstream text;
-            text << in.rdbuf();
             result = titik::runScenario(text.str(), snapshot);
         }
         if (result.passed) {

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 
 #include "app/app_root.hpp"
@@ -279,7 +280,7 @@ const CommandRow kCommands[] = {
     {"move", 1, 2, Kind::Acting, move},
     {"move-by", 2, 2, Kind::Acting, moveBy},
     {"release", 0, 2, Kind::Acting, release},
-    {"snapshot", 1, 1, Kind::Checking, snapshot},
+    {"snapshot", 1, 1, Kind::Acting, snapshot},
     {"expect frame", 2, 2, Kind::Checking, expectFrame},
     {"expect global", 1, 1, Kind::Checking, expectGlobal},
     {"expect playing", 0, 0, Kind::Checking, expectPlaying},
@@ -336,9 +337,14 @@ void runLine(Context& c, Args words) {
 }  // namespace
 
 ScenarioResult runScenario(std::string_view text, const Snapshotter& snapshot) {
-    AppRoot root;
-    startApplication(root);
-    Context context{root, snapshot};
+    std::unique_ptr<AppRoot> root;
+    try {
+        root = std::make_unique<AppRoot>();
+        startApplication(*root);
+    } catch (const std::exception& e) {
+        return {false, 0, std::string("the application did not start: ") + e.what()};
+    }
+    Context context{*root, snapshot};
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Scenario files drive the whole application without a window, the way a learner would, and
-// check what it shows. One command per line; see tests/scenarios/README.md for the commands.
+// check what it shows. One command per line; the commands are the table in runner.cpp.
 
 #include <functional>
 #include <optional>

@@ -134,8 +134,8 @@ void Stage::enter(int global) {
     }
     current_ = global;
     updateShownControls(global);
-    ++entryCounts_[global];
     if (!entryScripts_[global]) return;
+    ++entryCounts_[global];
     entryStack_.push_back(nextEntry_++);
     struct Pop {
         std::vector<std::uint64_t>& stack;
@@ -241,7 +241,12 @@ void Stage::runActions(std::vector<Action> actions) {
 
 void Stage::click(std::string_view name) {
     if (exited_) return;
-    runActions(shownOrThrow(name, "click").clickActions);
+    const ControlInstance& target = shownOrThrow(name, "click");
+    const Point centre = target.placement->rect.centre();
+    const std::uint64_t serial = target.serial;
+    pointer_ = centre;
+    press(target);
+    release(centre, serial);
 }
 
 const ControlInstance* Stage::controlAt(Point p) const {
@@ -258,16 +263,19 @@ const ControlInstance* Stage::pressedControl() const {
 void Stage::pointerPress(Point p) {
     if (exited_) return;
     pointer_ = p;
-    const ControlInstance* target = controlAt(p);
     pressed_.reset();
     focused_.reset();
-    if (!target) return;
-    pressed_ = target->serial;
-    if (target->kind() == ControlKind::TextField) {
-        focused_ = target->serial;
-        caret_ = target->text.size();
+    if (const ControlInstance* target = controlAt(p)) press(*target);
+}
+
+void Stage::press(const ControlInstance& target) {
+    pressed_ = target.serial;
+    focused_.reset();
+    if (target.kind() == ControlKind::TextField) {
+        focused_ = target.serial;
+        caret_ = target.text.size();
     }
-    runActions(target->pressActions);
+    runActions(target.pressActions);  // a copy: the target may leave while they run
 }
 
 void Stage::pointerMove(Point p) {
@@ -278,13 +286,18 @@ void Stage::pointerMove(Point p) {
 
 void Stage::pointerRelease(Point p) {
     if (exited_) return;
+    const ControlInstance* under = controlAt(p);
+    release(p, under ? std::optional(under->serial) : std::nullopt);
+}
+
+void Stage::release(Point p, std::optional<std::uint64_t> releasedOn) {
     pointer_ = p;
     const std::optional<std::uint64_t> pressed = pressed_;
     pressed_.reset();
     runActions(releaseListeners_);
-    if (!pressed || exited_) return;
-    const ControlInstance* under = controlAt(p);
-    if (under && under->serial == *pressed) runActions(under->clickActions);
+    if (!pressed || pressed != releasedOn || exited_) return;
+    // The press or the release listeners may have moved the playhead away from the control.
+    if (const ControlInstance* clicked = findSerial(*pressed)) runActions(clicked->clickActions);
 }
 
 void Stage::listenRelease(Action action) {

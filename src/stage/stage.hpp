@@ -71,6 +71,7 @@ public:
     // Something moves on its own: the front-end keeps the clock running only then.
     bool animating() const;
     bool hasEntryScript(int global) const;
+    // How often the frame's entry script has run; 0 for a frame without one.
     int entryCount(int global) const;
     int scriptedFrameCount() const;
 
@@ -88,7 +89,9 @@ public:
     void bindPress(std::string_view control, Action action);
 
     // --- Clicks and the pointer
-    // Runs the actions the control has now, each to its end, in order.
+    // A press and a release on the named control, even where another lies above it: its press
+    // actions, the release listeners, then the click actions it has at that moment, each to its
+    // end, in order.
     void click(std::string_view name);
     // The topmost shown control at a point, if any.
     const ControlInstance* controlAt(Point p) const;
@@ -128,6 +131,8 @@ public:
 
 private:
     void enter(int global);
+    void press(const ControlInstance& target);
+    void release(Point p, std::optional<std::uint64_t> releasedOn);
     void updateShownControls(int global);
     ControlInstance* find(std::string_view name);
     const ControlInstance* find(std::string_view name) const;

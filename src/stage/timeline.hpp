@@ -8,7 +8,8 @@
 
 namespace titik {
 
-// A bad scene name or frame number. Thrown before anything moves, so the playhead stays put.
+// A bad scene name or frame number, thrown before the jump moves anything; or entry scripts that
+// jump into each other without end, thrown where the loop is found.
 class NavigationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -40,7 +40,7 @@ TEST(AppRoot, counters_start_at_zero_and_answer_keys_unset) {
             EXPECT_FALSE(root.answerKey(name).value()->has_value()) << name;
         }
     }
-    EXPECT_EQ(root.drawingLine, nullptr);
+    EXPECT_EQ(root.drawingLine(), nullptr);
 }
 
 TEST(AppRoot, field_names_follow_the_quiz_order_and_reject_others) {
@@ -67,6 +67,21 @@ TEST(AppRoot, frames_passed_while_the_presentation_plays_run_no_code) {
     AppRoot root;
     for (int g : {2, 89, 91, 562, 564, 591}) EXPECT_FALSE(root.stage().hasEntryScript(g)) << g;
     for (int g : {1, 90, 563, 570, 592, 593, 606}) EXPECT_TRUE(root.stage().hasEntryScript(g)) << g;
+}
+
+TEST(AppRoot, a_second_arrival_sets_the_same_view_and_changes_nothing_else) {
+    AppRoot root;
+    startApplication(root);
+    Stage& stage = root.stage();
+    stage.click("pagbsa");
+    stage.view() = {};
+    stage.arrive();
+    EXPECT_DOUBLE_EQ(stage.view().fieldOfView, 81.890583);
+    EXPECT_EQ(stage.view().projectionCentre, (Point{240, 400}));
+    EXPECT_EQ(stage.currentGlobal(), 601);
+    EXPECT_FALSE(stage.playing());
+    EXPECT_EQ(stage.entryCount(601), 1);
+    EXPECT_EQ(stage.control("home").clickActions.size(), 1u);
 }
 
 TEST(EntryScriptRegistry, gives_scripts_in_ascending_order_and_refuses_a_frame_twice) {

@@ -50,7 +50,7 @@ TEST(Scenario, reports_the_first_failing_line_with_what_was_expected_and_found) 
         {"expect frame \"Scene 12\" 1", 1, "no scene named \"Scene 12\""},
         {"expect value nothing 1", 1, "the root object has no field named nothing"},
         {"expect value ptescore 2", 1, "expected ptescore 2, found 0"},
-        {"expect actions pagbsa", 1, "expected pagbsa actions [], found [pagbsaClick]"},
+        {"expect actions pagbsa", 1, "expected pagbsa actions [], found [playFromScene3_9]"},
         {"expect segments 0", 1, "expected a drawing layer, found none made yet"},
         {"expect entered 5000 1", 1, "malformed line: global frame 5000 is outside 1 to 4990"},
         {"expect clip x moving", 1, "malformed line: expect clip takes playing or stopped"},

@@ -49,11 +49,13 @@ protected:
 };
 
 TEST_F(StageTest, a_stop_jump_to_the_frame_shown_runs_its_script_again) {
-    start({{1, holds()}, {10, holds()}});
+    int runs = 0;
+    start({{1, holds()}, {10, [&](Stage&) { ++runs; }}});
     stage.jump({10, "Scene 2"}, JumpMode::StopAt);  // Scene 2 starts at global 2
     EXPECT_EQ(stage.currentGlobal(), 11);
     stage.jump({9, "Scene 2"}, JumpMode::StopAt);
     stage.jump({9, "Scene 2"}, JumpMode::StopAt);
+    EXPECT_EQ(runs, 2);
     EXPECT_EQ(stage.entryCount(10), 2);
     EXPECT_FALSE(stage.playing());
 }
@@ -180,8 +182,10 @@ TEST_F(StageTest, frames_without_a_script_run_nothing_and_keep_the_controls_acti
                           }}});
     stage.jump({11, "Scene 2"}, JumpMode::StopAt);
     stage.jump({13, "Scene 2"}, JumpMode::StopAt);  // global 14 has no script
+    EXPECT_EQ(stage.currentGlobal(), 14);
     EXPECT_FALSE(stage.playing());
-    EXPECT_EQ(stage.entryCount(14), 1);
+    EXPECT_EQ(stage.entryCount(14), 0);
+    EXPECT_EQ(stage.entryCount(12), 1) << "the frame before ran its script once, and no more";
     stage.click("kept");
     EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
     EXPECT_EQ(stage.scriptedFrameCount(), 2);
@@ -251,6 +255,20 @@ TEST_F(StageTest, a_click_is_a_press_and_a_release_on_the_same_control) {
     EXPECT_EQ(stage.pressedControl()->name(), "go");
     stage.pointerRelease({90, 90});
     EXPECT_EQ(ran, (std::vector<std::string>{"released", "released", "released", "click"}));
+}
+
+TEST_F(StageTest, a_named_click_presses_and_releases_even_a_control_lying_beneath_another) {
+    start({{1, holds()}, {40, [&](Stage& s) {
+                              s.hold();
+                              s.bindPress("answer", note("pressed"));
+                              s.bind("answer", note("clicked"));
+                          }}});
+    stage.listenRelease(note("released"));
+    stage.jump({39, "Scene 2"}, JumpMode::StopAt);
+    stage.click("answer");
+    EXPECT_EQ(ran, (std::vector<std::string>{"pressed", "released", "clicked"}));
+    EXPECT_EQ(stage.focusedField()->name(), "answer");
+    EXPECT_EQ(stage.pointer(), (Point{50, 225}));
 }
 
 TEST_F(StageTest, a_press_on_a_board_starts_following_moves_until_a_release_anywhere) {

@@ -24,6 +24,14 @@
 
 #include "desktop/main_loop.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitized builds: what the libraries beneath lose, and titik cannot free. SDL opens D-Bus for
+// input methods and never shuts it down; fontconfig as in render/typesetter.cpp.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+#endif
+
 int main() {
 #ifdef TITIK_EXIT_AFTER_FIRST_FRAME
     // Built only for timing start-up: the same program, ending once its first frame shows.

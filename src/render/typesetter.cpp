@@ -202,3 +202,12 @@ Extents Typesetter::inkExtents(PangoLayout* layout) {
 }
 
 }  // namespace titik::render
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig loses a few patterns that pango's font threads and cairo's font faces match, once
+// per font; nothing in titik can free them. Kept here, in a file every program with text links,
+// so sanitized builds report titik's own leaks only. Weak: a program may list more.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# End to end: titik in a real X window (Xvfb), clicked with xdotool; each screenshot of the
+# window must match titik-scenario's snapshot of the same state. Ends through the exit question
+# and expects status 0.
+#
+#   tests/e2e/run.sh [BUILD_DIR]      BUILD_DIR defaults to build/ of this repository
+#
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+titik=$build/titik
+scenario=$build/titik-scenario
+centre=$build/tests/e2e/titik-control-centre
+# Both pictures come from the same renderer, so they should agree to the pixel; a few may
+# differ where the X server's copy rounds.
+tolerance=50
+
+for tool in Xvfb xdotool import compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+for program in "$titik" "$scenario" "$centre"; do
+    [[ -x $program ]] || { echo "FAIL: $program is not built"; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/titik-e2e.XXXXXX")
+xvfb_pid=
+titik_pid=
+passed=no
+cleanup() {
+    [[ -n $titik_pid ]] && kill "$titik_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [[ $passed == yes ]]; then rm -rf "$work"; fi
+    return 0
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "pictures and logs kept in $work"
+    exit 1
+}
+
+# --- The same states, as titik-scenario renders them. Presses and releases at the controls'
+# centres leave the pointer where xdotool leaves it, so hover agrees too.
+cat >"$work/states.scn" <<EOF
+snapshot "$work/menu.png"
+press credd
+release credd
+expect global 606
+snapshot "$work/credits.png"
+press home
+release home
+expect global 1
+press exit
+release exit
+expect global 605
+snapshot "$work/question.png"
+press oo
+release oo
+expect exited
+EOF
+"$scenario" "$work/states.scn" >"$work/scenario.log" 2>&1 ||
+    fail "titik-scenario: $(cat "$work/scenario.log")"
+
+# --- An X server of our own, on a display it picks as free.
+Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
+
+"$titik" >"$work/titik.log" 2>&1 &
+titik_pid=$!
+window=$(timeout 30 xdotool search --sync --name '^titik$' | head -1) ||
+    fail "no window titled titik appeared: $(tail -3 "$work/titik.log")"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $WIDTH == 480 && $HEIGHT == 800 ]] || fail "the window is ${WIDTH}x${HEIGHT}, not 480x800"
+# The pointer starts in the middle of the screen, over the window: take it off, as the
+# snapshots have it. (This xdotool moves it only once some window is mapped.)
+xdotool mousemove 0 0
+
+# Waits until the window shows what the snapshot NAME.png shows.
+shows() {
+    local name=$1 differing=none
+    for _ in $(seq 75); do
+        if import -window "$window" "$work/$name-window.png" 2>/dev/null; then
+            differing=$(compare -metric AE -fuzz 10% "$work/$name-window.png" "$work/$name.png" \
+                "$work/$name-diff.png" 2>&1 >/dev/null || true)
+            if [[ $differing =~ ^[0-9.e+]+$ ]] && (($(printf '%.0f' "$differing") <= tolerance)); then
+                echo "ok: the window shows $name ($differing pixels differ)"
+                return 0
+            fi
+        fi
+        sleep 0.2
+    done
+    fail "the window does not show $name.png: $differing pixels differ (see $name-diff.png)"
+}
+
+# Clicks the control NAME where the content places it on global frame GLOBAL.
+click() {
+    local at x y
+    at=$("$centre" "$1" "$2") || fail "cannot find $1 on global frame $2"
+    read -r x y <<<"$at"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+shows menu
+click credd 1
+shows credits
+click home 606
+click exit 1
+shows question
+click oo 605
+
+for _ in $(seq 100); do
+    kill -0 "$titik_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$titik_pid" 2>/dev/null && fail "titik still runs after oo"
+status=0
+wait "$titik_pid" || status=$?
+titik_pid=
+((status == 0)) || fail "titik ended with status $status: $(tail -5 "$work/titik.log")"
+# Faults the program caught and carried on from, and what a sanitized build finds.
+if grep -qE '^titik:|ERROR: .*Sanitizer|runtime error:' "$work/titik.log"; then
+    fail "titik reported: $(grep -m5 -E '^titik:|Sanitizer|runtime error:' "$work/titik.log")"
+fi
+echo "ok: titik ended with status 0"
+passed=yes

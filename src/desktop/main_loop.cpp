@@ -6,9 +6,9 @@
 
 #include "app/app_root.hpp"
 #include "desktop/frame_clock.hpp"
-#include "desktop/shown_state.hpp"
 #include "desktop/window.hpp"
 #include "render/renderer.hpp"
+#include "render/shown_state.hpp"
 
 namespace titik::desktop {
 namespace {
@@ -73,7 +73,7 @@ class Loop {
     FrameClock clock_;
     bool quit_ = false;
     bool mustDraw_ = true;  // a resize or expose: the picture is lost whatever the engine says
-    std::optional<ShownState> drawn_;
+    std::optional<render::ShownState> drawn_;
     bool pointerInside_ = false;
     bool lastPointerWasTouch_ = false;
     bool buttonHeld_ = false;
@@ -188,7 +188,7 @@ void Loop::keepTextInputNearFocus() {
 }
 
 bool Loop::draw() {
-    const ShownState now = shownState(stage(), hover());
+    const render::ShownState now = render::shownState(stage(), hover());
     if (!mustDraw_ && drawn_ == now) return false;
     const render::Viewport viewport = window_.viewport();
     bool presented = false;

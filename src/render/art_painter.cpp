@@ -10,27 +10,6 @@ namespace {
 
 bool visible(art::Colour c) { return c.alpha > 0; }
 
-// Fill and outline of a translucent item must not add up where they overlap: such an item is
-// drawn into a group first.
-class Opacity {
-  public:
-    Opacity(cairo_t* cr, double opacity) : cr_(cr), opacity_(opacity) {
-        if (grouped()) cairo_push_group(cr_);
-    }
-    ~Opacity() {
-        if (!grouped()) return;
-        cairo_pop_group_to_source(cr_);
-        cairo_paint_with_alpha(cr_, opacity_);
-    }
-    Opacity(const Opacity&) = delete;
-    Opacity& operator=(const Opacity&) = delete;
-
-  private:
-    bool grouped() const { return opacity_ < 1; }
-    cairo_t* cr_;
-    double opacity_;
-};
-
 }  // namespace
 
 void ArtPainter::background(cairo_t* cr, art::Colour colour) {
@@ -57,7 +36,6 @@ void ArtPainter::items(cairo_t* cr, const std::vector<art::Item>& items) {
 void ArtPainter::shape(cairo_t* cr, const art::Shape& shape) {
     if (shape.opacity <= 0) return;
     SavedState saved(cr);
-    Opacity opacity(cr, shape.opacity);
     const Rect& box = shape.box;
     if (shape.rotation != 0) {
         const Point c = box.centre();
@@ -65,36 +43,11 @@ void ArtPainter::shape(cairo_t* cr, const art::Shape& shape) {
         cairo_rotate(cr, shape.rotation * std::numbers::pi / 180);
         cairo_translate(cr, -c.x, -c.y);
     }
-    const bool outlined = visible(shape.outline) && shape.outlineWidth > 0;
-    // The outline lies inside the box, so a shape never grows past what the content gave it.
-    auto outlineOf = [&](const Rect& r) {
-        return outlined ? inset(r, shape.outlineWidth / 2, shape.outlineWidth / 2) : r;
-    };
-    auto trace = [&](const Rect& r, double radius) {
-        switch (shape.kind) {
-            case art::ShapeKind::Rectangle:
-                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-                break;
-            case art::ShapeKind::RoundedRectangle:
-                roundedRectanglePath(cr, r, radius);
-                break;
-            case art::ShapeKind::Ellipse:
-                ellipsePath(cr, r);
-                break;
-        }
-    };
-    if (visible(shape.fill)) {
-        trace(box, shape.cornerRadius);
-        setColour(cr, shape.fill);
-        cairo_fill(cr);
-    }
-    if (outlined) {
-        trace(outlineOf(box), shape.cornerRadius - shape.outlineWidth / 2);
-        setColour(cr, shape.outline);
-        cairo_set_line_width(cr, shape.outlineWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    }
+    Tracer trace = traceRectangle;
+    if (shape.kind == art::ShapeKind::RoundedRectangle) trace = traceRoundedRectangle;
+    if (shape.kind == art::ShapeKind::Ellipse) trace = traceEllipse;
+    paintOutlined(cr, trace, box, shape.cornerRadius, shape.fill, shape.outline, shape.outlineWidth,
+                  shape.opacity);
 }
 
 void ArtPainter::text(cairo_t* cr, const art::Text& item) {
@@ -114,7 +67,6 @@ void ArtPainter::text(cairo_t* cr, const art::Text& item) {
 void ArtPainter::path(cairo_t* cr, const art::Path& path) {
     if (path.points.size() < 2 || path.opacity <= 0) return;
     SavedState saved(cr);
-    Opacity opacity(cr, path.opacity);
     auto trace = [&] {
         cairo_move_to(cr, path.points.front().x, path.points.front().y);
         for (std::size_t i = 1; i < path.points.size(); ++i) {
@@ -122,18 +74,35 @@ void ArtPainter::path(cairo_t* cr, const art::Path& path) {
         }
         if (path.closed) cairo_close_path(cr);
     };
-    if (path.closed && visible(path.fill)) {
+    const bool filled = path.closed && visible(path.fill);
+    const bool stroked = visible(path.stroke) && path.width > 0;
+    cairo_set_line_width(cr, path.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A translucent path that is both filled and stroked goes through a group no larger than
+    // itself, so the stroke does not show the fill through it.
+    const bool grouped = filled && stroked && path.opacity < 1;
+    if (grouped) {
         trace();
-        setColour(cr, path.fill);
+        double x1, y1, x2, y2;
+        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+        clipToPixelsAround(cr, x1, y1, x2, y2);
+        cairo_push_group(cr);
+    }
+    const double alpha = grouped ? 1 : path.opacity;
+    if (filled) {
+        trace();
+        setColour(cr, path.fill, alpha);
         cairo_fill(cr);
     }
-    if (visible(path.stroke) && path.width > 0) {
+    if (stroked) {
         trace();
-        setColour(cr, path.stroke);
-        cairo_set_line_width(cr, path.width);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColour(cr, path.stroke, alpha);
         cairo_stroke(cr);
+    }
+    if (grouped) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, path.opacity);
     }
 }
 

@@ -25,16 +25,7 @@ art::Colour faceColour(const art::ControlLook& look, Touch touch) {
 
 void fillAndOutline(cairo_t* cr, const Rect& face, double radius, art::Colour fill,
                     art::Colour outline, double outlineWidth) {
-    roundedRectanglePath(cr, face, radius);
-    setColour(cr, fill);
-    cairo_fill(cr);
-    if (!visible(outline) || outlineWidth <= 0) return;
-    // Inside the face, so the outline never reaches past the control's rectangle.
-    roundedRectanglePath(cr, inset(face, outlineWidth / 2, outlineWidth / 2),
-                         radius - outlineWidth / 2);
-    setColour(cr, outline);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_stroke(cr);
+    paintOutlined(cr, traceRoundedRectangle, face, radius, fill, outline, outlineWidth);
 }
 
 }  // namespace
@@ -55,6 +46,16 @@ const art::ControlLook& fallbackLook() {
 void ControlPainter::button(cairo_t* cr, const ControlInstance& control,
                             const art::ControlLook& look, Touch touch) {
     const ControlPlacement& placement = *control.placement;
+    const std::string key = std::string(look.name) + "|" + placement.label + "|" +
+                            std::to_string(placement.rect.width) + "|" +
+                            std::to_string(placement.rect.height) + "|" +
+                            std::to_string(static_cast<int>(touch));
+    sprites_.draw(cr, key, placement.rect,
+                  [&](cairo_t* sprite) { paintButton(sprite, placement, look, touch); });
+}
+
+void ControlPainter::paintButton(cairo_t* cr, const ControlPlacement& placement,
+                                 const art::ControlLook& look, Touch touch) {
     const ButtonParts parts = buttonParts(typesetter_, placement.rect, placement.label, look);
     // A press sinks the face onto its edge.
     const double sink = touch == Touch::Pressed ? parts.depth : 0;

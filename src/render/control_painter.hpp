@@ -9,6 +9,7 @@
 
 #include "content/looks.hpp"
 #include "render/art_painter.hpp"
+#include "render/sprites.hpp"
 #include "render/typesetter.hpp"
 #include "stage/control.hpp"
 
@@ -27,10 +28,17 @@ class ControlPainter {
     void textField(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look,
                    Touch touch, std::optional<std::size_t> caret);
     void clip(cairo_t* cr, const ControlInstance& control, const art::ControlLook& look);
+    // Between frames only.
+    void trim() { sprites_.trim(); }
 
   private:
+    void paintButton(cairo_t* cr, const ControlPlacement& placement, const art::ControlLook& look,
+                     Touch touch);
+
     Typesetter& typesetter_;
     ArtPainter& art_;
+    // A button looks the same every frame until it is touched: each state is kept as pixels.
+    Sprites sprites_;
 };
 
 // Drawn in place of a look the content does not define, so a missing look shows rather than

@@ -19,8 +19,6 @@ void LayerRaster::restart(const DrawingLayer& layer, int width, int height, doub
     }
     cairo_identity_matrix(cr_.get());
     cairo_scale(cr_.get(), scaleX, scaleY);
-    cairo_set_line_cap(cr_.get(), CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr_.get(), CAIRO_LINE_JOIN_ROUND);
     scaleX_ = scaleX;
     scaleY_ = scaleY;
     layer_ = &layer;
@@ -30,22 +28,26 @@ void LayerRaster::restart(const DrawingLayer& layer, int width, int height, doub
     points_ = 0;
 }
 
-void LayerRaster::addNewSegments(const DrawingLayer& layer) {
+void LayerRaster::addNewSegments(const DrawingLayer& layer, cairo_t* also) {
     const auto& strokes = layer.strokes();
-    cairo_t* cr = cr_.get();
     for (std::size_t s = stroke_; s < strokes.size(); ++s) {
         const Stroke& stroke = strokes[s];
         const std::size_t done = s == stroke_ ? points_ : 0;
         // Start again from the last point drawn: round caps make the seam a round join.
         const std::size_t from = done == 0 ? 0 : done - 1;
         if (stroke.style && stroke.points.size() >= from + 2) {
-            cairo_move_to(cr, stroke.points[from].x, stroke.points[from].y);
-            for (std::size_t i = from + 1; i < stroke.points.size(); ++i) {
-                cairo_line_to(cr, stroke.points[i].x, stroke.points[i].y);
+            for (cairo_t* cr : {cr_.get(), also}) {
+                if (!cr) continue;
+                cairo_move_to(cr, stroke.points[from].x, stroke.points[from].y);
+                for (std::size_t i = from + 1; i < stroke.points.size(); ++i) {
+                    cairo_line_to(cr, stroke.points[i].x, stroke.points[i].y);
+                }
+                cairo_set_line_width(cr, stroke.style->width);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                setColour(cr, {stroke.style->colour});
+                cairo_stroke(cr);
             }
-            cairo_set_line_width(cr, stroke.style->width);
-            setColour(cr, {stroke.style->colour});
-            cairo_stroke(cr);
             drawnLastTime_ += stroke.points.size() - from - 1;
         }
         stroke_ = s;
@@ -54,15 +56,29 @@ void LayerRaster::addNewSegments(const DrawingLayer& layer) {
     segments_ = layer.segmentCount();
 }
 
+bool LayerRaster::stale(const DrawingLayer& layer, int width, int height, double scaleX,
+                        double scaleY) const {
+    // Fewer segments than drawn means a layer this raster has not seen, even at a known address.
+    return !surface_ || &layer != layer_ || layer.clearCount() != clearCount_ ||
+           layer.segmentCount() < segments_ || width != width_ || height != height_ ||
+           scaleX != scaleX_ || scaleY != scaleY_;
+}
+
+bool LayerRaster::extend(cairo_t* cr, const DrawingLayer& layer, int width, int height,
+                         double scaleX, double scaleY) {
+    drawnLastTime_ = 0;
+    if (stale(layer, width, height, scaleX, scaleY) || layer.segmentCount() == segments_) {
+        return false;
+    }
+    addNewSegments(layer, cr);
+    return true;
+}
+
 void LayerRaster::paint(cairo_t* cr, const DrawingLayer& layer, int width, int height,
                         double scaleX, double scaleY) {
     drawnLastTime_ = 0;
-    // Fewer segments than drawn means a layer this raster has not seen, even at a known address.
-    const bool stale = !surface_ || &layer != layer_ || layer.clearCount() != clearCount_ ||
-                       layer.segmentCount() < segments_ || width != width_ || height != height_ ||
-                       scaleX != scaleX_ || scaleY != scaleY_;
-    if (stale) restart(layer, width, height, scaleX, scaleY);
-    if (layer.segmentCount() != segments_) addNewSegments(layer);
+    if (stale(layer, width, height, scaleX, scaleY)) restart(layer, width, height, scaleX, scaleY);
+    if (layer.segmentCount() != segments_) addNewSegments(layer, nullptr);
     cairo_surface_flush(surface_.get());
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -20,12 +20,21 @@ class LayerRaster {
     void paint(cairo_t* cr, const DrawingLayer& layer, int width, int height, double scaleX,
                double scaleY);
 
-    // Segments rasterised by the last paint, for tests.
+    // When the raster is up to date but for new segments of the same layer, draws just those
+    // onto it and onto `cr` (in display units), which already shows the rest; otherwise does
+    // nothing and returns false.
+    bool extend(cairo_t* cr, const DrawingLayer& layer, int width, int height, double scaleX,
+                double scaleY);
+
+    // Segments rasterised by the last paint or extend, for tests.
     std::size_t segmentsDrawnLastTime() const { return drawnLastTime_; }
 
   private:
     void restart(const DrawingLayer& layer, int width, int height, double scaleX, double scaleY);
-    void addNewSegments(const DrawingLayer& layer);
+    bool stale(const DrawingLayer& layer, int width, int height, double scaleX,
+               double scaleY) const;
+    // Strokes the segments not drawn yet onto the raster and, if given, onto `also`.
+    void addNewSegments(const DrawingLayer& layer, cairo_t* also);
 
     SurfacePtr surface_;
     CairoPtr cr_;

@@ -18,6 +18,11 @@ const art::ControlLook& lookOf(const ControlPlacement& placement) {
     }
 }
 
+bool sameSize(cairo_surface_t* surface, int width, int height) {
+    return surface && cairo_image_surface_get_width(surface) == width &&
+           cairo_image_surface_get_height(surface) == height;
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -37,14 +42,12 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     }
     const int width = pixelWidth(options.scale);
     const int height = pixelHeight(options.scale);
-    if (!image_ || cairo_image_surface_get_width(image_.get()) != width ||
-        cairo_image_surface_get_height(image_.get()) != height) {
+    if (!sameSize(image_.get(), width, height)) {
         image_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
         cr_.reset(cairo_create(image_.get()));
+        frameArt_.reset();
+        shown_.reset();
     }
-    typesetter_.trim();
-    pictures_.trim();
-
     cairo_t* cr = cr_.get();
     const double scaleX = width / kDisplayWidth;
     const double scaleY = height / kDisplayHeight;
@@ -52,15 +55,56 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     cairo_scale(cr, scaleX, scaleY);
     cairo_reset_clip(cr);
 
-    const art::FrameArt frame = content::frameArt(stage.currentGlobal());
-    art_.background(cr, frame.background);
-    art_.items(cr, frame.items);
-    drawControls(cr, stage, options.hover);
-    if (const DrawingLayer* layer = stage.drawingLayer()) {
-        layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
+    // A pen stroke changes nothing but the drawing layer: only its new segments are drawn.
+    // Anything else draws the whole display.
+    const ShownState now = shownState(stage, options.hover);
+    const DrawingLayer* layer = stage.drawingLayer();
+    if (layer && shown_ && shown_->sameBeneathLayer(now)) {
+        SavedState saved(cr);
+        if (layerRaster_.extend(cr, *layer, width, height, scaleX, scaleY)) {
+            shown_ = now;
+            cairo_surface_flush(image_.get());
+            return image_.get();
+        }
     }
+
+    shown_.reset();  // until drawn whole: the content may throw
+    typesetter_.trim();
+    pictures_.trim();
+    controls_.trim();
+    drawFrameArt(cr, stage.currentGlobal());
+    drawControls(cr, stage, options.hover);
+    if (layer) layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
     cairo_surface_flush(image_.get());
+    shown_ = now;
     return image_.get();
+}
+
+void Renderer::drawFrameArt(cairo_t* cr, int global) {
+    const int width = cairo_image_surface_get_width(image_.get());
+    const int height = cairo_image_surface_get_height(image_.get());
+    if (!frameArt_ || frameArtGlobal_ != global) {
+        if (!sameSize(frameArt_.get(), width, height)) {
+            frameArt_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        }
+        frameArtGlobal_.reset();  // until drawn whole: the content may throw
+        CairoPtr art(cairo_create(frameArt_.get()));
+        // Curves within a quarter pixel: no eye tells, and flattening them costs less.
+        cairo_set_tolerance(art.get(), 0.25);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_set_matrix(art.get(), &m);
+        const art::FrameArt frame = content::frameArt(global);
+        art_.background(art.get(), frame.background);
+        art_.items(art.get(), frame.items);
+        cairo_surface_flush(frameArt_.get());
+        frameArtGlobal_ = global;
+    }
+    SavedState saved(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, frameArt_.get(), 0, 0);
+    cairo_paint(cr);
 }
 
 void Renderer::drawControls(cairo_t* cr, const Stage& stage, Hover hover) {

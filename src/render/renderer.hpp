@@ -1,24 +1,24 @@
 #pragma once
 
 // Draws the display as it is now: the frame's art, the shown controls in order, then the
-// drawing layer. Keeps what is costly to make again (text layouts, emoji rasters, the drawing
-// layer's pixels) from one render to the next, so keep one Renderer per window.
+// drawing layer. Keeps what is costly to make again from one render to the next (text layouts,
+// emoji rasters, buttons as pixels, the frame's art as pixels, the drawing layer's pixels), so
+// keep one Renderer per window.
 
 #include <cairo.h>
+
+#include <optional>
 
 #include "render/art_painter.hpp"
 #include "render/control_painter.hpp"
 #include "render/handles.hpp"
 #include "render/layer_raster.hpp"
 #include "render/pictures.hpp"
+#include "render/shown_state.hpp"
 #include "render/typesetter.hpp"
 #include "stage/stage.hpp"
 
 namespace titik::render {
-
-// Whether the pointer's position counts for hover: not when it has left the window, nor for
-// a finger lifted off a touch screen.
-enum class Hover { AtPointer, None };
 
 struct RenderOptions {
     double scale = 1;  // pixels per display unit
@@ -43,6 +43,7 @@ class Renderer {
     const Typesetter& typesetter() const { return typesetter_; }
 
   private:
+    void drawFrameArt(cairo_t* cr, int global);
     void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
 
     Typesetter typesetter_;
@@ -52,6 +53,11 @@ class Renderer {
     LayerRaster layerRaster_;
     SurfacePtr image_;
     CairoPtr cr_;
+    // The last frame's art as pixels: hovering, pressing and typing draw it again unchanged.
+    SurfacePtr frameArt_;
+    std::optional<int> frameArtGlobal_;
+    // What the image shows, when it shows the stage as it was at the last render.
+    std::optional<ShownState> shown_;
 };
 
 }  // namespace titik::render

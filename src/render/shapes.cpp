@@ -146,6 +146,73 @@ Rect inset(const Rect& box, double dx, double dy) {
             std::max(0.0, box.height - 2 * dy)};
 }
 
+void clipToPixelsAround(cairo_t* cr, double x1, double y1, double x2, double y2) {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (Point corner : {Point{x1, y1}, Point{x2, y1}, Point{x1, y2}, Point{x2, y2}}) {
+        cairo_user_to_device(cr, &corner.x, &corner.y);
+        left = std::min(left, corner.x);
+        top = std::min(top, corner.y);
+        right = std::max(right, corner.x);
+        bottom = std::max(bottom, corner.y);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+                    std::ceil(bottom) - std::floor(top));
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+}
+
+void traceRectangle(cairo_t* cr, const Rect& box, double) {
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+}
+
+void traceRoundedRectangle(cairo_t* cr, const Rect& box, double radius) {
+    roundedRectanglePath(cr, box, radius);
+}
+
+void traceEllipse(cairo_t* cr, const Rect& box, double) { ellipsePath(cr, box); }
+
+void paintOutlined(cairo_t* cr, Tracer trace, const Rect& box, double radius, art::Colour fill,
+                   art::Colour outline, double outlineWidth, double opacity) {
+    const bool filled = fill.alpha > 0;
+    const bool outlined = outline.alpha > 0 && outlineWidth > 0;
+    if (opacity <= 0 || (!filled && !outlined)) return;
+    SavedState saved(cr);
+    if (!outlined) {
+        trace(cr, box, radius);
+        setColour(cr, fill, opacity);
+        cairo_fill(cr);
+        return;
+    }
+    const Rect inner = inset(box, outlineWidth, outlineWidth);
+    const double innerRadius = std::max(0.0, radius - outlineWidth);
+    if (opacity >= 1 && outline.alpha >= 1 && fill.alpha >= 1) {
+        trace(cr, box, radius);
+        setColour(cr, outline);
+        cairo_fill(cr);
+        trace(cr, inner, innerRadius);
+        setColour(cr, fill);
+        cairo_fill(cr);
+        return;
+    }
+    // Translucent: the fill reaches halfway under the outline, so no seam of background shows
+    // between the two, and the outline's ring goes over it.
+    if (filled) {
+        trace(cr, inset(box, outlineWidth / 2, outlineWidth / 2),
+              std::max(0.0, radius - outlineWidth / 2));
+        setColour(cr, fill, opacity);
+        cairo_fill(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    trace(cr, box, radius);
+    trace(cr, inner, innerRadius);
+    setColour(cr, outline, opacity);
+    cairo_fill(cr);
+}
+
 void drawIcon(cairo_t* cr, art::Icon icon, const Rect& box, art::Colour colour) {
     if (icon == art::Icon::None || box.width <= 0 || box.height <= 0) return;
     SavedState saved(cr);

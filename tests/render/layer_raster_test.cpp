@@ -63,6 +63,26 @@ TEST(LayerRaster, a_kept_raster_matches_one_drawn_at_once) {
     EXPECT_LT(d.count, 10);
 }
 
+// Pen strokes take a short way onto the image; a hover in between draws everything again.
+TEST(LayerRaster, drawing_on_while_a_button_lights_up_shows_all_of_it) {
+    Stage stage({testing::placed("b", ControlKind::Button, {300, 600, 160, 80}, "B", "menu")});
+    stage.begin();
+    DrawingLayer& layer = stage.addDrawingLayer();
+    layer.setLineStyle({8, kBlue});
+    layer.moveTo({50, 100});
+    Renderer renderer;
+    for (int i = 1; i <= 20; ++i) {
+        layer.lineTo({50.0 + 10 * i, 100.0 + 5 * i});
+        if (i == 10) stage.pointerMove({380, 640});
+        if (i == 15) stage.pointerMove({10, 10});
+        renderer.render(stage);
+    }
+    Renderer fresh;
+    const auto d =
+        testing::difference(testing::copyOf(renderer.render(stage)).get(), fresh.render(stage), 64);
+    EXPECT_LT(d.count, 10);
+}
+
 TEST(LayerRaster, starts_again_after_a_clear_another_layer_or_another_scale) {
     enum class Change { Clear, NewLayer, Scale };
     for (Change change : {Change::Clear, Change::NewLayer, Change::Scale}) {

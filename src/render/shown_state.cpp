@@ -1,9 +1,9 @@
-#include "desktop/shown_state.hpp"
+#include "render/shown_state.hpp"
 
 #include <functional>
 #include <string>
 
-namespace titik::desktop {
+namespace titik::render {
 namespace {
 
 void combine(std::size_t& seed, std::size_t value) {
@@ -14,7 +14,7 @@ std::uint64_t serialOf(const ControlInstance* control) { return control ? contro
 
 }  // namespace
 
-ShownState shownState(const Stage& stage, render::Hover hover) {
+ShownState shownState(const Stage& stage, Hover hover) {
     ShownState s;
     s.global = stage.currentGlobal();
     for (const ControlInstance& c : stage.shownControls()) {
@@ -24,7 +24,7 @@ ShownState shownState(const Stage& stage, render::Hover hover) {
     }
     s.pressed = serialOf(stage.pressedControl());
     s.under = serialOf(stage.controlAt(stage.pointer()));
-    s.hovering = hover == render::Hover::AtPointer;
+    s.hovering = hover == Hover::AtPointer;
     s.focused = serialOf(stage.focusedField());
     s.caret = s.focused ? stage.caret() : 0;
     if (const DrawingLayer* layer = stage.drawingLayer()) {
@@ -35,4 +35,12 @@ ShownState shownState(const Stage& stage, render::Hover hover) {
     return s;
 }
 
-}  // namespace titik::desktop
+bool ShownState::sameBeneathLayer(const ShownState& other) const {
+    ShownState a = *this;
+    ShownState b = other;
+    a.segments = b.segments = 0;
+    a.clears = b.clears = 0;
+    return a == b;
+}
+
+}  // namespace titik::render

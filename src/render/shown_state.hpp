@@ -1,15 +1,19 @@
 #pragma once
 
 // Everything a render of the display depends on, small enough to compare after every event:
-// the window draws again only when it differs.
+// the window draws again only when it differs, and the renderer sees when only the drawing
+// layer grew.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "render/renderer.hpp"
 #include "stage/stage.hpp"
 
-namespace titik::desktop {
+namespace titik::render {
+
+// Whether the pointer's position counts for hover: not when it has left the window, nor for
+// a finger lifted off a touch screen.
+enum class Hover { AtPointer, None };
 
 struct ShownState {
     int global = 0;
@@ -23,8 +27,10 @@ struct ShownState {
     std::size_t segments = 0;
     std::uint64_t clears = 0;
     friend bool operator==(const ShownState&, const ShownState&) = default;
+    // The same display, but for what the drawing layer holds.
+    bool sameBeneathLayer(const ShownState& other) const;
 };
 
-ShownState shownState(const Stage& stage, render::Hover hover);
+ShownState shownState(const Stage& stage, Hover hover);
 
-}  // namespace titik::desktop
+}  // namespace titik::render

@@ -1,0 +1,37 @@
+#pragma once
+
+// Rasters kept for things drawn the same way frame after frame (a button in one state), so a
+// frame that shows them again copies pixels instead of filling paths.
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "render/handles.hpp"
+#include "stage/geometry.hpp"
+
+namespace titik::render {
+
+class Sprites {
+  public:
+    static constexpr std::size_t kMaxBytes = 8u << 20;
+
+    // Draws what `paint` draws within `box` (in `cr`'s user units), from a raster kept under
+    // `key` when there is one. The key must name everything `paint` depends on except the
+    // scale and position, which this adds. A rotated or skewed `cr` is drawn on directly.
+    void draw(cairo_t* cr, const std::string& key, const Rect& box,
+              const std::function<void(cairo_t*)>& paint);
+    // Between frames only: forgets every raster once they take too much memory.
+    void trim();
+
+    std::size_t kept() const { return sprites_.size(); }
+
+  private:
+    std::unordered_map<std::string, SurfacePtr> sprites_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace titik::render

@@ -1,0 +1,15 @@
+# The renderer's and the window's benchmarks, included by bench/CMakeLists.txt.
+
+# Frame rendering, the tracing board's layer, at one pixel per unit.
+add_executable(titik_render_benchmarks ${CMAKE_CURRENT_LIST_DIR}/render_benchmarks.cpp)
+target_link_libraries(titik_render_benchmarks PRIVATE titik_render benchmark::benchmark_main)
+
+# titik itself, ending once its first frame is presented: start-up measured from outside.
+add_executable(titik-first-frame ${PROJECT_SOURCE_DIR}/src/desktop/main.cpp)
+target_link_libraries(titik-first-frame PRIVATE titik_desktop)
+target_compile_definitions(titik-first-frame PRIVATE TITIK_EXIT_AFTER_FIRST_FRAME=1)
+
+# The floor: the least an SDL2, cairo and pango program can do to show such a frame.
+pkg_check_modules(FLOOR REQUIRED IMPORTED_TARGET sdl2 pangocairo cairo)
+add_executable(titik-floor ${CMAKE_CURRENT_LIST_DIR}/floor/floor.cpp)
+target_link_libraries(titik-floor PRIVATE PkgConfig::FLOOR)

@@ -1,0 +1,135 @@
+// The cost of drawing the display at one pixel per unit: frames as the learner meets them, and
+// the tracing board, whose drawing layer must cost the same however much is drawn on it.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "app/app_root.hpp"
+#include "render/renderer.hpp"
+
+namespace titik {
+namespace {
+
+constexpr int kCredits = 606;        // "Scene 3" frame 14
+constexpr int kTracingBoard = 4435;  // "Scene 9" frame 1
+
+void showFrame(AppRoot& root, int global) {
+    const SceneInfo& scene = Timeline::sceneOf(global);
+    root.stage().jump({global - scene.firstGlobal + 1, SceneName(scene.name)}, JumpMode::StopAt);
+}
+
+// A frame drawn again, as when the pointer hovers or presses: the frame's art and buttons are
+// kept as pixels.
+void renderFrame(benchmark::State& state, int global) {
+    AppRoot root;
+    startApplication(root);
+    showFrame(root, global);
+    render::Renderer renderer;
+    renderer.render(root.stage());  // layouts and pictures are made once, at first sight
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.render(root.stage()));
+}
+
+void BM_RenderMainMenu(benchmark::State& state) { renderFrame(state, 1); }
+BENCHMARK(BM_RenderMainMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderCredits(benchmark::State& state) { renderFrame(state, kCredits); }
+BENCHMARK(BM_RenderCredits)->Unit(benchmark::kMicrosecond);
+
+// Two frames in turn, as when the learner goes back and forth: each render draws a frame's
+// art anew, with its text laid out already.
+void BM_RenderMainMenuAndCreditsInTurn(benchmark::State& state) {
+    AppRoot root;
+    startApplication(root);
+    render::Renderer renderer;
+    for (int g : {1, kCredits}) {
+        showFrame(root, g);
+        renderer.render(root.stage());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        showFrame(root, root.stage().currentGlobal() == 1 ? kCredits : 1);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer.render(root.stage()));
+    }
+}
+BENCHMARK(BM_RenderMainMenuAndCreditsInTurn)->Unit(benchmark::kMicrosecond);
+
+// Every frame of the timeline in order, as playing shows them: each render draws a new frame's
+// art, with text laid out once beforehand. Reports the median and the slowest.
+void BM_RenderEveryFrame(benchmark::State& state) {
+    AppRoot root;
+    startApplication(root);
+    render::Renderer renderer;
+    for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
+        showFrame(root, g);
+        renderer.render(root.stage());
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        micros.clear();
+        for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
+            state.PauseTiming();
+            showFrame(root, g);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(renderer.render(root.stage()));
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(micros.size()));
+}
+BENCHMARK(BM_RenderEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A learner's pen: short segments sweeping back and forth over the board.
+Point penAt(std::size_t i) {
+    const double row = static_cast<double>((i / 400) % 60);
+    const double along = static_cast<double>(i % 400);
+    const double x = 40 + ((i / 400) % 2 == 0 ? along : 400 - along);
+    return {x, 100 + row * 10 + 4 * std::sin(along * 0.3)};
+}
+
+// The board with `segments` drawn already and kept as pixels; each iteration draws one more
+// segment and renders.
+void BM_TracingBoard(benchmark::State& state) {
+    AppRoot root;
+    startApplication(root);
+    showFrame(root, kTracingBoard);
+    DrawingLayer& layer = root.stage().addDrawingLayer();
+    layer.setLineStyle({13, 0x00258F});
+    const auto segments = static_cast<std::size_t>(state.range(0));
+    layer.moveTo(penAt(0));
+    for (std::size_t i = 1; i <= segments; ++i) layer.lineTo(penAt(i));
+    render::Renderer renderer;
+    renderer.render(root.stage());
+    std::size_t next = segments + 1;
+    for (auto _ : state) {
+        layer.lineTo(penAt(next++));
+        benchmark::DoNotOptimize(renderer.render(root.stage()));
+    }
+}
+BENCHMARK(BM_TracingBoard)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same board with an empty layer, drawn again with nothing on it.
+void BM_TracingBoardEmpty(benchmark::State& state) {
+    AppRoot root;
+    startApplication(root);
+    showFrame(root, kTracingBoard);
+    root.stage().addDrawingLayer().setLineStyle({13, 0x00258F});
+    render::Renderer renderer;
+    renderer.render(root.stage());
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.render(root.stage()));
+}
+BENCHMARK(BM_TracingBoardEmpty)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace titik

@@ -59,7 +59,8 @@ void BM_RenderMainMenuAndCreditsInTurn(benchmark::State& state) {
 BENCHMARK(BM_RenderMainMenuAndCreditsInTurn)->Unit(benchmark::kMicrosecond);
 
 // Every frame of the timeline in order, as playing shows them: each render draws a new frame's
-// art, with text laid out once beforehand. Reports the median and the slowest.
+// art, with text laid out once beforehand. Reports the median over all frames and, for the
+// slowest frame, its median over the runs.
 void BM_RenderEveryFrame(benchmark::State& state) {
     AppRoot root;
     startApplication(root);
@@ -68,27 +69,34 @@ void BM_RenderEveryFrame(benchmark::State& state) {
         showFrame(root, g);
         renderer.render(root.stage());
     }
-    std::vector<double> micros;
+    std::vector<std::vector<double>> micros(Timeline::kLastGlobal + 1);
     for (auto _ : state) {
-        micros.clear();
         for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
             state.PauseTiming();
             showFrame(root, g);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(renderer.render(root.stage()));
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                    .count());
+            micros[g].push_back(std::chrono::duration<double, std::micro>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
         }
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(micros.size()));
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> all;
+    double slowest = 0;
+    for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
+        all.insert(all.end(), micros[g].begin(), micros[g].end());
+        slowest = std::max(slowest, median(micros[g]));
+    }
+    state.counters["median_us"] = median(all);
+    state.counters["slowest_frame_median_us"] = slowest;
+    state.SetItemsProcessed(static_cast<long>(all.size()));
 }
-BENCHMARK(BM_RenderEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RenderEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A learner's pen: short segments sweeping back and forth over the board.
 Point penAt(std::size_t i) {

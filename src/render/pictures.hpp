@@ -26,6 +26,8 @@ class Pictures {
     // Between frames only, like Typesetter::trim.
     void trim();
 
+    std::size_t kept() const { return rasters_.size(); }
+
   private:
     const SurfacePtr& raster(const std::string& emoji, int pixels);
 

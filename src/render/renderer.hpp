@@ -41,6 +41,7 @@ class Renderer {
 
     const LayerRaster& layerRaster() const { return layerRaster_; }
     const Typesetter& typesetter() const { return typesetter_; }
+    const Pictures& pictures() const { return pictures_; }
 
   private:
     void drawFrameArt(cairo_t* cr, int global);

@@ -54,14 +54,14 @@ void ArtPainter::text(cairo_t* cr, const art::Text& item) {
     if (item.text.empty() || item.opacity <= 0 || item.box.width <= 0 || item.box.height <= 0) {
         return;
     }
-    PangoLayout* layout = typesetter_.text(item, Overflow::Contain);
-    const Extents logical = Typesetter::logicalExtents(layout);
+    const Layout layout = typesetter_.text(item, Overflow::Contain);
+    const Extents logical = layout.logical();
     SavedState saved(cr);
-    cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
-    cairo_clip(cr);
-    cairo_move_to(cr, item.box.x, item.box.y + (item.box.height - logical.height) / 2 - logical.y);
+    // The whole pixels round the box: a clip on pixel edges is free, one across them is not.
+    clipToPixelsAround(cr, item.box.x, item.box.y, item.box.x + item.box.width,
+                       item.box.y + item.box.height);
     setColour(cr, item.colour, item.opacity);
-    pango_cairo_show_layout(cr, layout);
+    layout.show(cr, item.box.x, item.box.y + (item.box.height - logical.height) / 2 - logical.y);
 }
 
 void ArtPainter::path(cairo_t* cr, const art::Path& path) {

@@ -37,9 +37,7 @@ ButtonParts buttonParts(Typesetter& typesetter, const Rect& rect, std::string_vi
     // The label goes beside the icon only when both fit; otherwise it is the accessible name.
     // A unit to spare, so the drawn layout never ellipsises what was measured to fit.
     const double textWidth =
-        Typesetter::logicalExtents(typesetter.label(label, look, room.width, Overflow::Measure))
-            .width +
-        1;
+        typesetter.label(label, look, room.width, Overflow::Measure).logical().width + 1;
     const double gap = side * kIconGap;
     const double group = side + gap + textWidth;
     if (group > room.width) return parts;

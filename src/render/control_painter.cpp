@@ -79,14 +79,13 @@ void ControlPainter::paintButton(cairo_t* cr, const ControlPlacement& placement,
     if (parts.label) {
         Rect box = *parts.label;
         box.y += sink;
-        PangoLayout* layout =
+        const Layout layout =
             typesetter_.label(placement.label, look, box.width, Overflow::Contain);
-        const Extents logical = Typesetter::logicalExtents(layout);
+        const Extents logical = layout.logical();
         roundedRectanglePath(cr, face, look.cornerRadius);
         cairo_clip(cr);
-        cairo_move_to(cr, box.x, box.y + (box.height - logical.height) / 2 - logical.y);
         setColour(cr, look.textColour);
-        pango_cairo_show_layout(cr, layout);
+        layout.show(cr, box.x, box.y + (box.height - logical.height) / 2 - logical.y);
     }
 }
 
@@ -107,8 +106,8 @@ void ControlPainter::textField(cairo_t* cr, const ControlInstance& control,
     const Rect inner = inset(rect, std::max(10.0, radius * 0.5) + border, border + 2);
     if (inner.width <= 0 || inner.height <= 0) return;
     const double size = std::min(look.labelSize, inner.height / 1.4);
-    PangoLayout* layout = typesetter_.line(control.text, size, look.labelWeight);
-    const Extents logical = Typesetter::logicalExtents(layout);
+    const Layout layout = typesetter_.line(control.text, size, look.labelWeight);
+    const Extents logical = layout.logical();
     const double caretWidth = std::max(2.0, size * 0.08);
 
     // Scrolled just enough to keep the caret in view; an unfocused field shows its start.
@@ -116,17 +115,16 @@ void ControlPainter::textField(cairo_t* cr, const ControlInstance& control,
     PangoRectangle strong{};
     if (focused) {
         const auto index = static_cast<int>(std::min(*caret, control.text.size()));
-        pango_layout_get_cursor_pos(layout, index, &strong, nullptr);
-        caretX = static_cast<double>(strong.x) / PANGO_SCALE;
+        pango_layout_get_cursor_pos(layout.pango, index, &strong, nullptr);
+        caretX = static_cast<double>(strong.x) / PANGO_SCALE * layout.scale;
     }
     const double scroll = std::max(0.0, caretX + caretWidth - inner.width);
     const double top = inner.y + (inner.height - logical.height) / 2;
 
     cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
     cairo_clip(cr);
-    cairo_move_to(cr, inner.x - scroll, top - logical.y);
     setColour(cr, look.textColour);
-    pango_cairo_show_layout(cr, layout);
+    layout.show(cr, inner.x - scroll, top - logical.y);
     if (focused) {
         cairo_rectangle(cr, inner.x + caretX - scroll, top + 0.1 * logical.height, caretWidth,
                         0.8 * logical.height);

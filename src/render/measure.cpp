@@ -23,18 +23,15 @@ bool labelFits(Typesetter& typesetter, const ControlPlacement& placement) {
     const ButtonParts parts = buttonParts(typesetter, placement.rect, placement.label, look);
     if (!parts.label) return true;  // an icon stands for it
     const Rect& box = *parts.label;
-    PangoLayout* layout = typesetter.label(placement.label, look, box.width, Overflow::Measure);
-    return within(Typesetter::logicalExtents(layout), box.width, box.height);
+    const Layout layout = typesetter.label(placement.label, look, box.width, Overflow::Measure);
+    return within(layout.logical(), box.width, box.height);
 }
 
 bool textFits(Typesetter& typesetter, const art::Text& text) {
     if (text.text.empty()) return true;
-    PangoLayout* layout = typesetter.text(text, Overflow::Measure);
     // Wrapping at words only, a word too long for the box juts out past its width.
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    return within(Typesetter::logicalExtents(layout), text.box.width, text.box.height) &&
-           logical.x >= 0;
+    return within(typesetter.text(text, Overflow::Measure).logical(), text.box.width,
+                  text.box.height);
 }
 
 bool labelFits(const ControlPlacement& placement) {

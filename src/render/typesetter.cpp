@@ -9,7 +9,6 @@ namespace {
 // Noto lacks.
 constexpr std::string_view kTextFamily = "Noto Sans, DejaVu Sans";
 constexpr std::string_view kEmojiFamily = "Noto Color Emoji";
-constexpr double kEmojiDesignSize = 128;
 
 PangoWeight pangoWeight(art::Weight weight) {
     switch (weight) {
@@ -41,10 +40,9 @@ void combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-Extents toExtents(const PangoRectangle& r) {
-    return {static_cast<double>(r.x) / PANGO_SCALE, static_cast<double>(r.y) / PANGO_SCALE,
-            static_cast<double>(r.width) / PANGO_SCALE,
-            static_cast<double>(r.height) / PANGO_SCALE};
+Extents toExtents(const PangoRectangle& r, double scale) {
+    const double unit = scale / PANGO_SCALE;
+    return {r.x * unit, r.y * unit, r.width * unit, r.height * unit};
 }
 
 }  // namespace
@@ -52,7 +50,6 @@ Extents toExtents(const PangoRectangle& r) {
 std::size_t Typesetter::KeyHash::operator()(const Key& k) const {
     std::size_t seed = std::hash<std::string>{}(k.text);
     combine(seed, static_cast<std::size_t>(k.kind));
-    combine(seed, std::hash<double>{}(k.size));
     combine(seed, static_cast<std::size_t>(k.weight));
     combine(seed, static_cast<std::size_t>(k.align));
     combine(seed, std::hash<double>{}(k.width));
@@ -64,7 +61,6 @@ std::size_t Typesetter::KeyHash::operator()(const Key& k) const {
 std::size_t Typesetter::FontKeyHash::operator()(const FontKey& k) const {
     std::size_t seed = std::hash<std::string>{}(k.family);
     combine(seed, static_cast<std::size_t>(k.weight));
-    combine(seed, std::hash<double>{}(k.size));
     return seed;
 }
 
@@ -85,15 +81,35 @@ void Typesetter::trim() {
     if (layouts_.size() > kMaxLayouts) layouts_.clear();
 }
 
-const PangoFontDescription* Typesetter::font(std::string_view family, art::Weight weight,
-                                             double size) {
-    FontKey key{std::string(family), weight, size};
+Extents Layout::logical() const {
+    PangoRectangle logical;
+    pango_layout_get_extents(pango, nullptr, &logical);
+    return toExtents(logical, scale);
+}
+
+Extents Layout::ink() const {
+    PangoRectangle ink;
+    pango_layout_get_extents(pango, &ink, nullptr);
+    return toExtents(ink, scale);
+}
+
+void Layout::show(cairo_t* cr, double x, double y) const {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, pango);
+    cairo_restore(cr);
+}
+
+const PangoFontDescription* Typesetter::font(std::string_view family, art::Weight weight) {
+    FontKey key{std::string(family), weight};
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second.get();
     FontDescriptionPtr description(pango_font_description_new());
     pango_font_description_set_family(description.get(), key.family.c_str());
     pango_font_description_set_weight(description.get(), pangoWeight(weight));
-    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description.get(), kDesignSize * PANGO_SCALE);
     return fonts_.emplace(std::move(key), std::move(description)).first->second.get();
 }
 
@@ -113,35 +129,36 @@ LayoutPtr Typesetter::newLayout(std::string_view text, const PangoFontDescriptio
     return layout;
 }
 
-PangoLayout* Typesetter::text(const art::Text& item, Overflow overflow) {
-    Key key{Kind::Text, item.text,      item.size,       item.weight,
-            item.align, item.box.width, item.box.height, overflow};
-    if (PangoLayout* kept = find(key)) return kept;
-    LayoutPtr layout = newLayout(item.text, font(kTextFamily, item.weight, item.size));
-    pango_layout_set_width(layout.get(), pangoUnits(item.box.width));
+Layout Typesetter::text(const art::Text& item, Overflow overflow) {
+    const double scale = item.size / kDesignSize;
+    Key key{Kind::Text,
+            item.text,
+            item.weight,
+            item.align,
+            item.box.width / scale,
+            item.box.height / scale,
+            overflow};
+    if (PangoLayout* kept = find(key)) return {kept, scale};
+    LayoutPtr layout = newLayout(item.text, font(kTextFamily, item.weight));
+    pango_layout_set_width(layout.get(), pangoUnits(key.width));
     pango_layout_set_alignment(layout.get(), pangoAlignment(item.align));
     if (overflow == Overflow::Contain) {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-        pango_layout_set_height(layout.get(), pangoUnits(item.box.height));
+        pango_layout_set_height(layout.get(), pangoUnits(key.height));
     } else {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
     }
-    return keep(std::move(key), std::move(layout));
+    return {keep(std::move(key), std::move(layout)), scale};
 }
 
-PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& look, double width,
-                               Overflow overflow) {
-    Key key{Kind::Label,
-            std::string(label),
-            look.labelSize,
-            look.labelWeight,
-            art::Align::Centre,
-            width,
-            0,
+Layout Typesetter::label(std::string_view label, const art::ControlLook& look, double width,
+                         Overflow overflow) {
+    const double scale = look.labelSize / kDesignSize;
+    Key key{Kind::Label, std::string(label), look.labelWeight, art::Align::Centre, width / scale, 0,
             overflow};
-    if (PangoLayout* kept = find(key)) return kept;
-    LayoutPtr layout = newLayout(label, font(kTextFamily, look.labelWeight, look.labelSize));
+    if (PangoLayout* kept = find(key)) return {kept, scale};
+    LayoutPtr layout = newLayout(label, font(kTextFamily, look.labelWeight));
     pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
     const std::size_t firstBreak = label.find('\n');
     if (firstBreak != std::string_view::npos) {
@@ -149,7 +166,7 @@ PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& l
         AttributesPtr attributes(pango_attr_list_new());
         const auto from = static_cast<guint>(firstBreak + 1);
         for (PangoAttribute* a :
-             {pango_attr_size_new_absolute(pangoUnits(look.labelSize * kSubLineScale)),
+             {pango_attr_size_new_absolute(pangoUnits(kDesignSize * kSubLineScale)),
               pango_attr_weight_new(PANGO_WEIGHT_NORMAL),
               pango_attr_foreground_alpha_new(static_cast<guint16>(0.88 * 0xFFFF))}) {
             a->start_index = from;
@@ -159,46 +176,29 @@ PangoLayout* Typesetter::label(std::string_view label, const art::ControlLook& l
         pango_layout_set_attributes(layout.get(), attributes.get());
     }
     if (overflow == Overflow::Contain) {
-        pango_layout_set_width(layout.get(), pangoUnits(width));
+        pango_layout_set_width(layout.get(), pangoUnits(key.width));
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
         pango_layout_set_height(layout.get(), -1);  // one line per label line
     }
-    return keep(std::move(key), std::move(layout));
+    return {keep(std::move(key), std::move(layout)), scale};
 }
 
-PangoLayout* Typesetter::line(std::string_view text, double size, art::Weight weight) {
-    Key key{Kind::Line, std::string(text), size, weight, art::Align::Left, 0, 0, Overflow::Contain};
-    if (PangoLayout* kept = find(key)) return kept;
-    LayoutPtr layout = newLayout(text, font(kTextFamily, weight, size));
+Layout Typesetter::line(std::string_view text, double size, art::Weight weight) {
+    const double scale = size / kDesignSize;
+    Key key{Kind::Line, std::string(text), weight, art::Align::Left, 0, 0, Overflow::Contain};
+    if (PangoLayout* kept = find(key)) return {kept, scale};
+    LayoutPtr layout = newLayout(text, font(kTextFamily, weight));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
-    return keep(std::move(key), std::move(layout));
+    return {keep(std::move(key), std::move(layout)), scale};
 }
 
-PangoLayout* Typesetter::emoji(std::string_view emoji) {
-    Key key{Kind::Emoji,
-            std::string(emoji),
-            kEmojiDesignSize,
-            art::Weight::Regular,
-            art::Align::Left,
-            0,
-            0,
-            Overflow::Contain};
-    if (PangoLayout* kept = find(key)) return kept;
-    LayoutPtr layout = newLayout(emoji, font(kEmojiFamily, art::Weight::Regular, kEmojiDesignSize));
+Layout Typesetter::emoji(std::string_view emoji) {
+    Key key{Kind::Emoji, std::string(emoji), art::Weight::Regular, art::Align::Left, 0,
+            0,           Overflow::Contain};
+    if (PangoLayout* kept = find(key)) return {kept, 1};
+    LayoutPtr layout = newLayout(emoji, font(kEmojiFamily, art::Weight::Regular));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
-    return keep(std::move(key), std::move(layout));
-}
-
-Extents Typesetter::logicalExtents(PangoLayout* layout) {
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    return toExtents(logical);
-}
-
-Extents Typesetter::inkExtents(PangoLayout* layout) {
-    PangoRectangle ink;
-    pango_layout_get_extents(layout, &ink, nullptr);
-    return toExtents(ink);
+    return {keep(std::move(key), std::move(layout)), 1};
 }
 
 }  // namespace titik::render

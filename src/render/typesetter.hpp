@@ -1,7 +1,10 @@
 #pragma once
 
 // Fonts and text layouts. Layouts are made once per distinct text and style and kept, so a frame
-// drawn again lays out nothing. Metrics are unhinted, so one layout serves every pixel scale.
+// drawn again lays out nothing. Every layout is made at one design size and scaled to the size
+// asked for: fonts are looked up once per weight rather than once per size (a lookup costs
+// milliseconds, and animated text changes size every frame), and unhinted metrics make a scaled
+// layout the same as one made at its own size.
 
 #include <cstddef>
 #include <string>
@@ -28,8 +31,20 @@ struct Extents {
     double height = 0;
 };
 
+// A layout and the scale that brings it from the design size to the size asked for.
+struct Layout {
+    PangoLayout* pango = nullptr;
+    double scale = 1;
+
+    Extents logical() const;
+    Extents ink() const;
+    // Draws the layout with its origin at x, y, in the current source colour.
+    void show(cairo_t* cr, double x, double y) const;
+};
+
 class Typesetter {
   public:
+    static constexpr double kDesignSize = 100;
     // A label's further lines, relative to its first.
     static constexpr double kSubLineScale = 0.55;
     static constexpr std::size_t kMaxLayouts = 4096;
@@ -39,22 +54,19 @@ class Typesetter {
     Typesetter& operator=(const Typesetter&) = delete;
 
     // A frame's text: wrapped at the box width, aligned as asked.
-    PangoLayout* text(const art::Text& item, Overflow overflow);
+    Layout text(const art::Text& item, Overflow overflow);
     // A button label within `width`: lines split at '\n', the first at the look's size and
     // weight, later lines smaller and lighter. Lines never wrap.
-    PangoLayout* label(std::string_view label, const art::ControlLook& look, double width,
-                       Overflow overflow);
+    Layout label(std::string_view label, const art::ControlLook& look, double width,
+                 Overflow overflow);
     // One line of a text field, never wrapped.
-    PangoLayout* line(std::string_view text, double size, art::Weight weight);
-    // A colour emoji at a fixed design size; the caller scales it.
-    PangoLayout* emoji(std::string_view emoji);
+    Layout line(std::string_view text, double size, art::Weight weight);
+    // A colour emoji at the design size; the caller scales it to its picture.
+    Layout emoji(std::string_view emoji);
 
     // Forgets every layout once too many are kept (text fields make one per text typed).
     // Call it between frames only: it invalidates the pointers handed out before.
     void trim();
-
-    static Extents logicalExtents(PangoLayout* layout);
-    static Extents inkExtents(PangoLayout* layout);
 
     std::size_t cachedLayouts() const { return layouts_.size(); }
 
@@ -63,10 +75,9 @@ class Typesetter {
     struct Key {
         Kind kind;
         std::string text;
-        double size;
         art::Weight weight;
         art::Align align;
-        double width;
+        double width;  // limits in design units
         double height;
         Overflow overflow;
         friend bool operator==(const Key&, const Key&) = default;
@@ -78,7 +89,7 @@ class Typesetter {
     PangoLayout* find(const Key& key);
     PangoLayout* keep(Key key, LayoutPtr layout);
     LayoutPtr newLayout(std::string_view text, const PangoFontDescription* font);
-    const PangoFontDescription* font(std::string_view family, art::Weight weight, double size);
+    const PangoFontDescription* font(std::string_view family, art::Weight weight);
 
     FontMapPtr fontMap_;
     PangoContextPtr context_;
@@ -86,7 +97,6 @@ class Typesetter {
     struct FontKey {
         std::string family;
         art::Weight weight;
-        double size;
         friend bool operator==(const FontKey&, const FontKey&) = default;
     };
     struct FontKeyHash {

@@ -68,11 +68,11 @@ TEST(FrameArt, text_is_centred_in_its_box_from_top_to_bottom) {
 
 TEST(FrameArt, filipino_letters_and_emoji_come_from_installed_fonts) {
     Typesetter typesetter;
-    PangoLayout* text = typesetter.text(
+    const Layout text = typesetter.text(
         {.text = "Ñiño, bátà, dalága, ngâ, Ēē, Ññ", .box = {0, 0, 400, 100}, .colour = {0x000000}},
         Overflow::Contain);
-    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(text), 0);
-    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(typesetter.emoji("\U0001F34E")), 0);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(text.pango), 0);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(typesetter.emoji("\U0001F34E").pango), 0);
 }
 
 TEST(FrameArt, an_emoji_picture_is_drawn_in_colour_and_rotated) {

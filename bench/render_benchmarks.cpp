@@ -77,9 +77,9 @@ void BM_RenderEveryFrame(benchmark::State& state) {
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(renderer.render(root.stage()));
-            micros[g].push_back(std::chrono::duration<double, std::micro>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
+            micros[g].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     auto median = [](std::vector<double> v) {
@@ -88,12 +88,17 @@ void BM_RenderEveryFrame(benchmark::State& state) {
     };
     std::vector<double> all;
     double slowest = 0;
+    int slowestFrame = 0;
     for (int g = Timeline::kFirstGlobal; g <= Timeline::kLastGlobal; ++g) {
         all.insert(all.end(), micros[g].begin(), micros[g].end());
-        slowest = std::max(slowest, median(micros[g]));
+        if (median(micros[g]) > slowest) {
+            slowest = median(micros[g]);
+            slowestFrame = g;
+        }
     }
     state.counters["median_us"] = median(all);
     state.counters["slowest_frame_median_us"] = slowest;
+    state.counters["slowest_frame"] = slowestFrame;
     state.SetItemsProcessed(static_cast<long>(all.size()));
 }
 BENCHMARK(BM_RenderEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

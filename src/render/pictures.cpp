@@ -6,9 +6,33 @@
 
 namespace titik::render {
 
+namespace {
+
+// `source` drawn into a new square raster of `pixels`, by bilinear filtering: exact for a
+// halving.
+SurfacePtr reduced(cairo_surface_t* source, int pixels) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels));
+    CairoPtr cr(cairo_create(surface.get()));
+    const double scale = static_cast<double>(pixels) / cairo_image_surface_get_width(source);
+    cairo_scale(cr.get(), scale, scale);
+    cairo_set_source_surface(cr.get(), source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr.get());
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+std::size_t bytesOf(cairo_surface_t* surface) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+}
+
+}  // namespace
+
 void Pictures::trim() {
-    if (rasters_.size() > kMaxKept) rasters_.clear();
-    if (masters_.size() > kMaxKept) masters_.clear();
+    if (bytes_ <= kMaxBytes) return;
+    halvings_.clear();
+    bytes_ = 0;
 }
 
 SurfacePtr Pictures::fromFont(const std::string& emoji, int pixels) {
@@ -28,29 +52,16 @@ SurfacePtr Pictures::fromFont(const std::string& emoji, int pixels) {
     return surface;
 }
 
-const SurfacePtr& Pictures::master(const std::string& emoji) {
-    auto found = masters_.find(emoji);
-    if (found != masters_.end()) return found->second;
-    return masters_.emplace(emoji, fromFont(emoji, kMasterPixels)).first->second;
-}
-
-const SurfacePtr& Pictures::raster(const std::string& emoji, int pixels) {
-    std::string key = std::to_string(pixels) + ":" + emoji;
-    auto found = rasters_.find(key);
-    if (found != rasters_.end()) return found->second;
-    // Larger than the master: straight from the font, which scales its outlines or bitmaps.
-    if (pixels > kMasterPixels) {
-        return rasters_.emplace(std::move(key), fromFont(emoji, pixels)).first->second;
+const std::vector<SurfacePtr>& Pictures::halvings(const std::string& emoji) {
+    auto found = halvings_.find(emoji);
+    if (found != halvings_.end()) return found->second;
+    std::vector<SurfacePtr> chain;
+    chain.push_back(fromFont(emoji, kMasterPixels));
+    for (int pixels = kMasterPixels / 2; pixels >= 16; pixels /= 2) {
+        chain.push_back(reduced(chain.back().get(), pixels));
     }
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels));
-    CairoPtr cr(cairo_create(surface.get()));
-    const double scale = static_cast<double>(pixels) / kMasterPixels;
-    cairo_scale(cr.get(), scale, scale);
-    cairo_set_source_surface(cr.get(), master(emoji).get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
-    cairo_paint(cr.get());
-    cairo_surface_flush(surface.get());
-    return rasters_.emplace(std::move(key), std::move(surface)).first->second;
+    for (const SurfacePtr& level : chain) bytes_ += bytesOf(level.get());
+    return halvings_.emplace(emoji, std::move(chain)).first->second;
 }
 
 void Pictures::draw(cairo_t* cr, const art::Picture& picture) {
@@ -58,15 +69,21 @@ void Pictures::draw(cairo_t* cr, const art::Picture& picture) {
     double dx = picture.size;
     double dy = 0;
     cairo_user_to_device_distance(cr, &dx, &dy);
-    const int pixels = std::clamp(static_cast<int>(std::ceil(std::hypot(dx, dy))), 1, 2048);
+    const double pixels = std::hypot(dx, dy);
+    // The smallest level at least as large, reduced by less than half; or the largest, enlarged.
+    const std::vector<SurfacePtr>& chain = halvings(picture.emoji);
+    cairo_surface_t* level = chain.front().get();
+    for (const SurfacePtr& each : chain) {
+        if (cairo_image_surface_get_width(each.get()) >= pixels) level = each.get();
+    }
+    const double side = cairo_image_surface_get_width(level);
 
     SavedState saved(cr);
     cairo_translate(cr, picture.centre.x, picture.centre.y);
     if (picture.rotation != 0) cairo_rotate(cr, picture.rotation * std::numbers::pi / 180);
-    const double unit = picture.size / pixels;
-    cairo_scale(cr, unit, unit);
-    cairo_set_source_surface(cr, raster(picture.emoji, pixels).get(), -pixels / 2.0, -pixels / 2.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_scale(cr, picture.size / side, picture.size / side);
+    cairo_set_source_surface(cr, level, -side / 2, -side / 2);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, picture.opacity);
 }
 

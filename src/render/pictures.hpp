@@ -1,15 +1,17 @@
 #pragma once
 
-// Colour emoji pictures. Scaling the font's large bitmaps on every frame is slow and soft, so
-// each picture is rasterised once at the pixel size it is shown at and kept. Those rasters are
-// made from one large raster per emoji: the font's bitmaps are PNG images, and decoding one for
-// every size an animated picture passes through costs more than drawing the frame.
+// Colour emoji pictures, drawn from a chain of rasters per emoji, each half the size of the one
+// before: a picture is drawn from the smallest at least its size, by bilinear filtering, which
+// is fast and clean for a reduction by less than half. The font's bitmaps are PNG images, far
+// too slow to decode for every size an animated picture passes through, and cairo's filter for
+// large reductions is slower still.
 
 #include <cairo.h>
 
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "content/art.hpp"
 #include "render/handles.hpp"
@@ -19,8 +21,10 @@ namespace titik::render {
 
 class Pictures {
   public:
-    static constexpr std::size_t kMaxKept = 256;
-    static constexpr int kMasterPixels = 160;
+    static constexpr std::size_t kMaxBytes = 8u << 20;
+    // The colour emoji font's bitmaps are this large: the chain starts there, and larger
+    // pictures are scaled up from it as the font would.
+    static constexpr int kMasterPixels = 136;
 
     explicit Pictures(Typesetter& typesetter) : typesetter_(typesetter) {}
 
@@ -29,16 +33,16 @@ class Pictures {
     // Between frames only, like Typesetter::trim.
     void trim();
 
-    std::size_t kept() const { return rasters_.size(); }
+    std::size_t kept() const { return halvings_.size(); }
 
   private:
-    const SurfacePtr& raster(const std::string& emoji, int pixels);
-    const SurfacePtr& master(const std::string& emoji);
+    // The emoji at 136, 68, 34 and 17 pixels.
+    const std::vector<SurfacePtr>& halvings(const std::string& emoji);
     SurfacePtr fromFont(const std::string& emoji, int pixels);
 
     Typesetter& typesetter_;
-    std::unordered_map<std::string, SurfacePtr> masters_;
-    std::unordered_map<std::string, SurfacePtr> rasters_;  // key: pixels, then the emoji
+    std::unordered_map<std::string, std::vector<SurfacePtr>> halvings_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace titik::render

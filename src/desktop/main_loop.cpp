@@ -166,11 +166,6 @@ void Loop::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             handleKey(event.key);
             return;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            window_.forgetTexture();
-            mustDraw_ = true;
-            return;
         default:
             return;  // composition in progress (SDL_TEXTEDITING) is not shown
     }

@@ -78,44 +78,43 @@ Window::Window() {
                           "); run it in a desktop session with a display");
     }
     SDL_SetWindowMinimumSize(window_.get(), 120, 200);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
+    if (!SDL_GetWindowSurface(window_.get())) {
         throw WindowError("cannot draw in the window (" + sdlError() + ")");
     }
 }
 
+SDL_Point Window::size() const {
+    SDL_Point size{1, 1};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return {std::max(1, size.x), std::max(1, size.y)};
+}
+
+SDL_Point Window::pixelSize() const {
+    // What can be drawn: the window's surface, which is as large as its pixels.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) return {surface->w, surface->h};
+    return size();
+}
+
 render::Viewport Window::viewport() const {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) {
-        SDL_GetWindowSize(window_.get(), &width, &height);
-    }
-    return render::fitDisplay(width, height);
+    const SDL_Point pixels = pixelSize();
+    return render::fitDisplay(pixels.x, pixels.y);
 }
 
 Point Window::toDisplay(int windowX, int windowY) const {
-    int windowWidth = 1;
-    int windowHeight = 1;
-    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-    int pixelWidth = windowWidth;
-    int pixelHeight = windowHeight;
-    SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth, &pixelHeight);
-    const double sx = static_cast<double>(pixelWidth) / std::max(1, windowWidth);
-    const double sy = static_cast<double>(pixelHeight) / std::max(1, windowHeight);
+    const SDL_Point points = size();
+    const SDL_Point pixels = pixelSize();
+    const double sx = static_cast<double>(pixels.x) / points.x;
+    const double sy = static_cast<double>(pixels.y) / points.y;
     // The centre of the pixel the pointer is on.
     return viewport().toDisplay((windowX + 0.5) * sx, (windowY + 0.5) * sy);
 }
 
 SDL_Rect Window::toWindow(const Rect& display) const {
-    int windowWidth = 1;
-    int windowHeight = 1;
-    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-    int pixelWidth = windowWidth;
-    int pixelHeight = windowHeight;
-    SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth, &pixelHeight);
+    const SDL_Point points = size();
+    const SDL_Point pixels = pixelSize();
     const render::Viewport v = viewport();
-    const double sx = static_cast<double>(windowWidth) / std::max(1, pixelWidth);
-    const double sy = static_cast<double>(windowHeight) / std::max(1, pixelHeight);
+    const double sx = static_cast<double>(points.x) / std::max(1, pixels.x);
+    const double sy = static_cast<double>(points.y) / std::max(1, pixels.y);
     auto x = [&](double u) { return static_cast<int>((v.x + u * v.width / kDisplayWidth) * sx); };
     auto y = [&](double u) { return static_cast<int>((v.y + u * v.height / kDisplayHeight) * sy); };
     return {x(display.x), y(display.y), x(display.x + display.width) - x(display.x),
@@ -123,26 +122,29 @@ SDL_Rect Window::toWindow(const Rect& display) const {
 }
 
 bool Window::present(cairo_surface_t* image, const render::Viewport& viewport) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    if (!target) return false;
     const int width = cairo_image_surface_get_width(image);
     const int height = cairo_image_surface_get_height(image);
-    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-        // cairo's RGB24 is a native 32-bit word 0x00RRGGBB, as SDL's RGB888.
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!texture_) return false;
-        textureWidth_ = width;
-        textureHeight_ = height;
+    // cairo's RGB24 is a native 32-bit word 0x00RRGGBB, as SDL's RGB888.
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(image), width, height, 32,
+        cairo_image_surface_get_stride(image), SDL_PIXELFORMAT_RGB888));
+    if (!source) return false;
+    // Bars only where the display leaves room: the rest is overwritten anyway.
+    const Uint32 bars = SDL_MapRGB(target->format, kBars.r, kBars.g, kBars.b);
+    const SDL_Rect around[] = {
+        {0, 0, target->w, viewport.y},
+        {0, viewport.y + height, target->w, target->h - viewport.y - height},
+        {0, viewport.y, viewport.x, height},
+        {viewport.x + width, viewport.y, target->w - viewport.x - width, height},
+    };
+    for (const SDL_Rect& bar : around) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, bars);
     }
-    if (SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(image),
-                          cairo_image_surface_get_stride(image)) != 0) {
-        return false;
-    }
-    SDL_SetRenderDrawColor(renderer_.get(), kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_.get());
-    const SDL_Rect target{viewport.x, viewport.y, width, height};
-    if (SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target) != 0) return false;
-    SDL_RenderPresent(renderer_.get());
-    return true;
+    SDL_Rect at{viewport.x, viewport.y, width, height};
+    if (SDL_BlitSurface(source.get(), nullptr, target, &at) != 0) return false;
+    return SDL_UpdateWindowSurface(window_.get()) == 0;
 }
 
 }  // namespace titik::desktop

@@ -1,7 +1,8 @@
 #pragma once
 
-// The window: SDL's software renderer and one streaming texture that takes each rendered
-// image, with bars round it where the window's shape differs from the display's.
+// The window, drawn in software: each rendered image is copied into the window's own surface,
+// with bars round it where the window's shape differs from the display's. No SDL renderer: it
+// would only add a texture and two more copies of every frame.
 
 #include <cairo.h>
 
@@ -45,18 +46,17 @@ class Window {
 
     // Shows an image made for `viewport()`. Returns false when SDL failed; it says why.
     bool present(cairo_surface_t* image, const render::Viewport& viewport);
-    // After SDL lost its textures (a renderer reset), make them again at the next present.
-    void forgetTexture() { texture_.reset(); }
 
     SDL_Window* handle() const { return window_.get(); }
 
   private:
+    // The window's size in its own coordinates and in pixels, which a high-density screen
+    // makes larger.
+    SDL_Point size() const;
+    SDL_Point pixelSize() const;
+
     SdlVideo video_;
     WindowPtr window_;
-    RendererPtr renderer_;
-    TexturePtr texture_;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
 };
 
 }  // namespace titik::desktop

@@ -32,6 +32,7 @@ std::size_t bytesOf(cairo_surface_t* surface) {
 void Pictures::trim() {
     if (bytes_ <= kMaxBytes) return;
     halvings_.clear();
+    large_.clear();
     bytes_ = 0;
 }
 
@@ -56,12 +57,20 @@ const std::vector<SurfacePtr>& Pictures::halvings(const std::string& emoji) {
     auto found = halvings_.find(emoji);
     if (found != halvings_.end()) return found->second;
     std::vector<SurfacePtr> chain;
-    chain.push_back(fromFont(emoji, kMasterPixels));
-    for (int pixels = kMasterPixels / 2; pixels >= 16; pixels /= 2) {
+    chain.push_back(fromFont(emoji, kMasterPixels / 2));
+    for (int pixels = kMasterPixels / 4; pixels >= 16; pixels /= 2) {
         chain.push_back(reduced(chain.back().get(), pixels));
     }
     for (const SurfacePtr& level : chain) bytes_ += bytesOf(level.get());
     return halvings_.emplace(emoji, std::move(chain)).first->second;
+}
+
+cairo_surface_t* Pictures::large(const std::string& emoji) {
+    auto found = large_.find(emoji);
+    if (found != large_.end()) return found->second.get();
+    SurfacePtr master = fromFont(emoji, kMasterPixels);
+    bytes_ += bytesOf(master.get());
+    return large_.emplace(emoji, std::move(master)).first->second.get();
 }
 
 void Pictures::draw(cairo_t* cr, const art::Picture& picture) {
@@ -70,11 +79,17 @@ void Pictures::draw(cairo_t* cr, const art::Picture& picture) {
     double dy = 0;
     cairo_user_to_device_distance(cr, &dx, &dy);
     const double pixels = std::hypot(dx, dy);
-    // The smallest level at least as large, reduced by less than half; or the largest, enlarged.
-    const std::vector<SurfacePtr>& chain = halvings(picture.emoji);
-    cairo_surface_t* level = chain.front().get();
-    for (const SurfacePtr& each : chain) {
-        if (cairo_image_surface_get_width(each.get()) >= pixels) level = each.get();
+    // The smallest level at least as large, reduced by less than half; or the font's own size,
+    // enlarged if need be.
+    cairo_surface_t* level = nullptr;
+    if (pixels > kMasterPixels / 2) {
+        level = large(picture.emoji);
+    } else {
+        const std::vector<SurfacePtr>& chain = halvings(picture.emoji);
+        level = chain.front().get();
+        for (const SurfacePtr& each : chain) {
+            if (cairo_image_surface_get_width(each.get()) >= pixels) level = each.get();
+        }
     }
     const double side = cairo_image_surface_get_width(level);
 

@@ -4,7 +4,8 @@
 // before: a picture is drawn from the smallest at least its size, by bilinear filtering, which
 // is fast and clean for a reduction by less than half. The font's bitmaps are PNG images, far
 // too slow to decode for every size an animated picture passes through, and cairo's filter for
-// large reductions is slower still.
+// large reductions is slower still. The font's full size is made only for emoji shown large:
+// cairo keeps a copy of every glyph it draws, and most pictures are small.
 
 #include <cairo.h>
 
@@ -21,7 +22,7 @@ namespace titik::render {
 
 class Pictures {
   public:
-    static constexpr std::size_t kMaxBytes = 8u << 20;
+    static constexpr std::size_t kMaxBytes = 6u << 20;
     // The colour emoji font's bitmaps are this large: the chain starts there, and larger
     // pictures are scaled up from it as the font would.
     static constexpr int kMasterPixels = 136;
@@ -33,15 +34,17 @@ class Pictures {
     // Between frames only, like Typesetter::trim.
     void trim();
 
-    std::size_t kept() const { return halvings_.size(); }
+    std::size_t kept() const { return halvings_.size() + large_.size(); }
 
   private:
-    // The emoji at 136, 68, 34 and 17 pixels.
+    // The emoji at 68, 34 and 17 pixels, and at 136.
     const std::vector<SurfacePtr>& halvings(const std::string& emoji);
+    cairo_surface_t* large(const std::string& emoji);
     SurfacePtr fromFont(const std::string& emoji, int pixels);
 
     Typesetter& typesetter_;
     std::unordered_map<std::string, std::vector<SurfacePtr>> halvings_;
+    std::unordered_map<std::string, SurfacePtr> large_;
     std::size_t bytes_ = 0;
 };
 

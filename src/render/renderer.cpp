@@ -18,6 +18,9 @@ const art::ControlLook& lookOf(const ControlPlacement& placement) {
     }
 }
 
+// Curves within a quarter pixel: no eye tells, and flattening them costs less.
+constexpr double kTolerance = 0.25;
+
 bool sameSize(cairo_surface_t* surface, int width, int height) {
     return surface && cairo_image_surface_get_width(surface) == width &&
            cairo_image_surface_get_height(surface) == height;
@@ -72,7 +75,8 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     typesetter_.trim();
     pictures_.trim();
     controls_.trim();
-    drawFrameArt(cr, stage.currentGlobal());
+    // While the playhead moves, every render shows a new frame.
+    drawFrameArt(cr, stage.currentGlobal(), !stage.playing());
     drawControls(cr, stage, options.hover);
     if (layer) layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
     cairo_surface_flush(image_.get());
@@ -80,31 +84,45 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     return image_.get();
 }
 
-void Renderer::drawFrameArt(cairo_t* cr, int global) {
+void Renderer::drawFrameArt(cairo_t* cr, int global, bool keep) {
+    if (frameArt_ && frameArtGlobal_ == global) {
+        SavedState saved(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, frameArt_.get(), 0, 0);
+        cairo_paint(cr);
+        return;
+    }
+    const art::FrameArt frame = content::frameArt(global);
+    if (!keep) {
+        // The next render shows another frame: keeping this one would only cost a copy, and
+        // its memory.
+        frameArt_.reset();
+        frameArtGlobal_.reset();
+        SavedState saved(cr);
+        cairo_set_tolerance(cr, kTolerance);
+        art_.background(cr, frame.background);
+        art_.items(cr, frame.items);
+        return;
+    }
     const int width = cairo_image_surface_get_width(image_.get());
     const int height = cairo_image_surface_get_height(image_.get());
-    if (!frameArt_ || frameArtGlobal_ != global) {
-        if (!sameSize(frameArt_.get(), width, height)) {
-            frameArt_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-        }
-        frameArtGlobal_.reset();  // until drawn whole: the content may throw
+    if (!sameSize(frameArt_.get(), width, height)) {
+        frameArt_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    }
+    frameArtGlobal_.reset();  // until drawn whole: the content may throw
+    {
         CairoPtr art(cairo_create(frameArt_.get()));
-        // Curves within a quarter pixel: no eye tells, and flattening them costs less.
-        cairo_set_tolerance(art.get(), 0.25);
+        cairo_set_tolerance(art.get(), kTolerance);
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         cairo_set_matrix(art.get(), &m);
-        const art::FrameArt frame = content::frameArt(global);
         art_.background(art.get(), frame.background);
         art_.items(art.get(), frame.items);
-        cairo_surface_flush(frameArt_.get());
-        frameArtGlobal_ = global;
     }
-    SavedState saved(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, frameArt_.get(), 0, 0);
-    cairo_paint(cr);
+    cairo_surface_flush(frameArt_.get());
+    frameArtGlobal_ = global;
+    drawFrameArt(cr, global, keep);
 }
 
 void Renderer::drawControls(cairo_t* cr, const Stage& stage, Hover hover) {

@@ -44,7 +44,8 @@ class Renderer {
     const Pictures& pictures() const { return pictures_; }
 
   private:
-    void drawFrameArt(cairo_t* cr, int global);
+    // Draws the frame's art from the kept pixels, or anew, keeping the pixels when asked.
+    void drawFrameArt(cairo_t* cr, int global, bool keep);
     void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
 
     Typesetter typesetter_;

@@ -17,7 +17,7 @@ namespace titik::render {
 
 class Sprites {
   public:
-    static constexpr std::size_t kMaxBytes = 8u << 20;
+    static constexpr std::size_t kMaxBytes = 2u << 20;
 
     // Draws what `paint` draws within `box` (in `cr`'s user units), from a raster kept under
     // `key` when there is one. The key must name everything `paint` depends on except the

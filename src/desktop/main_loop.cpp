@@ -188,8 +188,14 @@ bool Loop::draw() {
     const render::Viewport viewport = window_.viewport();
     bool presented = false;
     guarded("draw", [&] {
-        cairo_surface_t* image = renderer_.render(stage(), {viewport.scale, hover()});
-        presented = window_.present(image, viewport);
+        // Straight into the window's pixels where they are laid out as cairo's; else copied.
+        if (cairo_surface_t* pixels = window_.displayPixels(viewport)) {
+            renderer_.renderInto(stage(), pixels, hover());
+            presented = window_.present(viewport);
+        } else {
+            cairo_surface_t* image = renderer_.render(stage(), {viewport.scale, hover()});
+            presented = window_.present(image, viewport);
+        }
         if (!presented) std::cerr << "titik: present: " << SDL_GetError() << std::endl;
     });
     // A failed draw is not tried again until something changes, or it would repeat forever.

@@ -121,27 +121,62 @@ SDL_Rect Window::toWindow(const Rect& display) const {
             y(display.y + display.height) - y(display.y)};
 }
 
+cairo_surface_t* Window::displayPixels(const render::Viewport& viewport) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    // cairo's RGB24 is a native 32-bit word 0x00RRGGBB, as SDL's RGB888.
+    if (!target || target->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    if (viewport.x + viewport.width > target->w || viewport.y + viewport.height > target->h) {
+        return nullptr;
+    }
+    const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
+    if (!display_ || displayData_ != target->pixels || !SDL_RectEquals(&rect, &displayRect_)) {
+        auto* first =
+            static_cast<unsigned char*>(target->pixels) + rect.y * target->pitch + rect.x * 4;
+        display_.reset(cairo_image_surface_create_for_data(first, CAIRO_FORMAT_RGB24, rect.w,
+                                                           rect.h, target->pitch));
+        if (cairo_surface_status(display_.get()) != CAIRO_STATUS_SUCCESS) {
+            display_.reset();
+            return nullptr;
+        }
+        displayData_ = target->pixels;
+        displayRect_ = rect;
+    }
+    return display_.get();
+}
+
+void Window::fillBars(SDL_Surface* target, const render::Viewport& viewport) {
+    // Bars only where the display leaves room: the rest is the display's.
+    const Uint32 bars = SDL_MapRGB(target->format, kBars.r, kBars.g, kBars.b);
+    const int bottom = viewport.y + viewport.height;
+    const int right = viewport.x + viewport.width;
+    const SDL_Rect around[] = {
+        {0, 0, target->w, viewport.y},
+        {0, bottom, target->w, target->h - bottom},
+        {0, viewport.y, viewport.x, viewport.height},
+        {right, viewport.y, target->w - right, viewport.height},
+    };
+    for (const SDL_Rect& bar : around) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, bars);
+    }
+}
+
+bool Window::present(const render::Viewport& viewport) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    if (!target) return false;
+    fillBars(target, viewport);
+    return SDL_UpdateWindowSurface(window_.get()) == 0;
+}
+
 bool Window::present(cairo_surface_t* image, const render::Viewport& viewport) {
     SDL_Surface* target = SDL_GetWindowSurface(window_.get());
     if (!target) return false;
     const int width = cairo_image_surface_get_width(image);
     const int height = cairo_image_surface_get_height(image);
-    // cairo's RGB24 is a native 32-bit word 0x00RRGGBB, as SDL's RGB888.
     SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(image), width, height, 32,
         cairo_image_surface_get_stride(image), SDL_PIXELFORMAT_RGB888));
     if (!source) return false;
-    // Bars only where the display leaves room: the rest is overwritten anyway.
-    const Uint32 bars = SDL_MapRGB(target->format, kBars.r, kBars.g, kBars.b);
-    const SDL_Rect around[] = {
-        {0, 0, target->w, viewport.y},
-        {0, viewport.y + height, target->w, target->h - viewport.y - height},
-        {0, viewport.y, viewport.x, height},
-        {viewport.x + width, viewport.y, target->w - viewport.x - width, height},
-    };
-    for (const SDL_Rect& bar : around) {
-        if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, bars);
-    }
+    fillBars(target, viewport);
     SDL_Rect at{viewport.x, viewport.y, width, height};
     if (SDL_BlitSurface(source.get(), nullptr, target, &at) != 0) return false;
     return SDL_UpdateWindowSurface(window_.get()) == 0;

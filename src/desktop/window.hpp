@@ -1,7 +1,7 @@
 #pragma once
 
-// The window, drawn in software: each rendered image is copied into the window's own surface,
-// with bars round it where the window's shape differs from the display's. No SDL renderer: it
+// The window, drawn in software: the renderer draws straight into the window's own surface,
+// with bars round the display where the window's shape differs from it. No SDL renderer: it
 // would only add a texture and two more copies of every frame.
 
 #include <cairo.h>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "desktop/sdl_handles.hpp"
+#include "render/handles.hpp"
 #include "render/viewport.hpp"
 #include "stage/geometry.hpp"
 
@@ -44,7 +45,13 @@ class Window {
     // The inverse, for telling an input method where the focused field is.
     SDL_Rect toWindow(const Rect& display) const;
 
-    // Shows an image made for `viewport()`. Returns false when SDL failed; it says why.
+    // The part of the window's own pixels that shows the display, as a cairo image to render
+    // into; null when those pixels are not laid out as cairo's RGB24.
+    cairo_surface_t* displayPixels(const render::Viewport& viewport);
+    // Shows what was rendered into displayPixels(), with the bars. False when SDL failed; it
+    // says why.
+    bool present(const render::Viewport& viewport);
+    // Shows an image made for `viewport()`, copied into the window.
     bool present(cairo_surface_t* image, const render::Viewport& viewport);
 
     SDL_Window* handle() const { return window_.get(); }
@@ -55,8 +62,14 @@ class Window {
     SDL_Point size() const;
     SDL_Point pixelSize() const;
 
+    void fillBars(SDL_Surface* target, const render::Viewport& viewport);
+
     SdlVideo video_;
     WindowPtr window_;
+    // The cairo image over the window surface's pixels, and what it was made for.
+    render::SurfacePtr display_;
+    void* displayData_ = nullptr;
+    SDL_Rect displayRect_{};
 };
 
 }  // namespace titik::desktop

@@ -47,10 +47,20 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     const int height = pixelHeight(options.scale);
     if (!sameSize(image_.get(), width, height)) {
         image_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-        cr_.reset(cairo_create(image_.get()));
-        frameArt_.reset();
+    }
+    renderInto(stage, image_.get(), options.hover);
+    return image_.get();
+}
+
+void Renderer::renderInto(const Stage& stage, cairo_surface_t* target, Hover hover) {
+    if (target != target_) {
+        // Another image: it shows nothing of what was drawn before.
+        cr_.reset(cairo_create(target));
+        target_ = target;
         shown_.reset();
     }
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
     cairo_t* cr = cr_.get();
     const double scaleX = width / kDisplayWidth;
     const double scaleY = height / kDisplayHeight;
@@ -60,14 +70,14 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
 
     // A pen stroke changes nothing but the drawing layer: only its new segments are drawn.
     // Anything else draws the whole display.
-    const ShownState now = shownState(stage, options.hover);
+    const ShownState now = shownState(stage, hover);
     const DrawingLayer* layer = stage.drawingLayer();
     if (layer && shown_ && shown_->sameBeneathLayer(now)) {
         SavedState saved(cr);
         if (layerRaster_.extend(cr, *layer, width, height, scaleX, scaleY)) {
             shown_ = now;
-            cairo_surface_flush(image_.get());
-            return image_.get();
+            cairo_surface_flush(target);
+            return;
         }
     }
 
@@ -76,16 +86,15 @@ cairo_surface_t* Renderer::render(const Stage& stage, const RenderOptions& optio
     pictures_.trim();
     controls_.trim();
     // While the playhead moves, every render shows a new frame.
-    drawFrameArt(cr, stage.currentGlobal(), !stage.playing());
-    drawControls(cr, stage, options.hover);
+    drawFrameArt(cr, width, height, stage.currentGlobal(), !stage.playing());
+    drawControls(cr, stage, hover);
     if (layer) layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
-    cairo_surface_flush(image_.get());
+    cairo_surface_flush(target);
     shown_ = now;
-    return image_.get();
 }
 
-void Renderer::drawFrameArt(cairo_t* cr, int global, bool keep) {
-    if (frameArt_ && frameArtGlobal_ == global) {
+void Renderer::drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep) {
+    if (frameArt_ && frameArtGlobal_ == global && sameSize(frameArt_.get(), width, height)) {
         SavedState saved(cr);
         cairo_identity_matrix(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -105,8 +114,6 @@ void Renderer::drawFrameArt(cairo_t* cr, int global, bool keep) {
         art_.items(cr, frame.items);
         return;
     }
-    const int width = cairo_image_surface_get_width(image_.get());
-    const int height = cairo_image_surface_get_height(image_.get());
     if (!sameSize(frameArt_.get(), width, height)) {
         frameArt_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     }
@@ -122,7 +129,7 @@ void Renderer::drawFrameArt(cairo_t* cr, int global, bool keep) {
     }
     cairo_surface_flush(frameArt_.get());
     frameArtGlobal_ = global;
-    drawFrameArt(cr, global, keep);
+    drawFrameArt(cr, width, height, global, keep);
 }
 
 void Renderer::drawControls(cairo_t* cr, const Stage& stage, Hover hover) {

@@ -34,6 +34,10 @@ class Renderer {
     // Renders into the renderer's own opaque image of 480 x 800 display units times the scale,
     // rounded to whole pixels. The image stays valid until the next render.
     cairo_surface_t* render(const Stage& stage, const RenderOptions& options = {});
+    // Renders into `target`, an RGB24 image whose size sets the scale; a window's own pixels,
+    // so that nothing needs copying. Draws only what changed since the last render into the
+    // same target, so nothing else may draw into it meanwhile.
+    void renderInto(const Stage& stage, cairo_surface_t* target, Hover hover);
 
     // Pixel size of the image for a scale.
     static int pixelWidth(double scale);
@@ -45,7 +49,7 @@ class Renderer {
 
   private:
     // Draws the frame's art from the kept pixels, or anew, keeping the pixels when asked.
-    void drawFrameArt(cairo_t* cr, int global, bool keep);
+    void drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep);
     void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
 
     Typesetter typesetter_;
@@ -54,6 +58,7 @@ class Renderer {
     ControlPainter controls_;
     LayerRaster layerRaster_;
     SurfacePtr image_;
+    cairo_surface_t* target_ = nullptr;  // what cr_ draws on
     CairoPtr cr_;
     // The last frame's art as pixels: hovering, pressing and typing draw it again unchanged.
     SurfacePtr frameArt_;

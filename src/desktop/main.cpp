@@ -3,8 +3,9 @@
 // Supports:
 //  [x] One window titled "titik", 480 x 800 (smaller in the same shape on a short screen),
 //      resizable; the display keeps its shape, with bars where the window's differs.
-//  [x] High-density screens: drawn at the window's pixel size, so text stays crisp.
-//  [x] SDL's software renderer only: no GPU needed, and none started.
+//  [x] High-density screens: drawn at the size of the window's pixels, so text stays crisp.
+//  [x] Software drawing only, straight into the window's own surface: no GPU needed, none
+//      started (SDL_HINT_FRAMEBUFFER_ACCELERATION is 0), no SDL renderer.
 //  [x] Left mouse button and touch (through SDL's mouse events from touch) as the pointer;
 //      moves and the release still count off the window while the button is held.
 //  [x] Hover and press shown on buttons; hover only for a mouse inside the window.

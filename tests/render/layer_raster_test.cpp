@@ -83,6 +83,29 @@ TEST(LayerRaster, drawing_on_while_a_button_lights_up_shows_all_of_it) {
     EXPECT_LT(d.count, 10);
 }
 
+// A window's pixels are a target of their own: after drawing elsewhere, a pen stroke must draw
+// the whole display there, not just the stroke.
+TEST(LayerRaster, a_new_target_gets_the_whole_display) {
+    Board board;
+    board.layer->lineTo({300, 100});
+    SurfacePtr first(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800));
+    SurfacePtr second(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800));
+    board.renderer.renderInto(board.stage, first.get(), Hover::None);
+    board.layer->lineTo({300, 300});
+    board.renderer.renderInto(board.stage, second.get(), Hover::None);
+    board.layer->lineTo({100, 300});
+    board.renderer.renderInto(board.stage, first.get(), Hover::None);
+    for (cairo_surface_t* target : {first.get(), second.get()}) {
+        EXPECT_EQ(pixelAt(target, 200, 100), kBlue);
+        EXPECT_EQ(pixelAt(target, 300, 200), kBlue);
+    }
+    EXPECT_EQ(pixelAt(first.get(), 200, 300), kBlue);
+    Renderer fresh;
+    const auto d =
+        testing::difference(first.get(), fresh.render(board.stage, {.hover = Hover::None}), 64);
+    EXPECT_LT(d.count, 10);
+}
+
 TEST(LayerRaster, starts_again_after_a_clear_another_layer_or_another_scale) {
     enum class Change { Clear, NewLayer, Scale };
     for (Change change : {Change::Clear, Change::NewLayer, Change::Scale}) {

@@ -268,7 +268,13 @@ std::vector<Item> invitationScreen(int t) {
     std::vector<Item> items = recapScreen(kRecapRest);
     const double leave = motion::easeInCubic(motion::progress(t, 0, 7));
     motion::shift(items, 0, -120 * leave);
-    motion::fade(items, 1 - leave);
+    // One veil of the sky over the opaque letters looks the same as fading each of them, and
+    // costs one translucent shape instead of eighty.
+    if (leave > 0) {
+        items.push_back(Shape{.box = {0, 0, kDisplayWidth, kBarTop},
+                              .fill = palette::kSky,
+                              .opacity = leave});
+    }
     if (leave >= 1) items.clear();
 
     // The strip of letters comes back across the top, every letter marked as seen.

@@ -203,6 +203,34 @@ std::vector<Item> closingScreen(int t) {
     return items;
 }
 
+namespace {
+
+// `colour` at `opacity` over the sky, as the one opaque colour it shows.
+Colour overSky(Colour colour, double opacity) {
+    auto part = [&](int shift) {
+        const double over = (colour.rgb >> shift) & 0xFF;
+        const double sky = (palette::kSky.rgb >> shift) & 0xFF;
+        return static_cast<std::uint32_t>(std::lround(sky + (over - sky) * opacity)) << shift;
+    };
+    return {part(16) | part(8) | part(0)};
+}
+
+}  // namespace
+
+std::vector<Item> fadingClosingScreen(double opacity) {
+    if (opacity <= 0) return {};
+    std::vector<Item> items = closingScreen(kClosingRest);
+    if (opacity >= 1) return items;
+    motion::fade(items, opacity);
+    // The card lies on the sky alone: drawn opaque in the colours it shows there, it looks the
+    // same and costs far less than a translucent fill nearly the size of the display.
+    Shape& face = std::get<Shape>(items.front());
+    face.fill = overSky(face.fill, opacity);
+    face.outline = overSky(face.outline, opacity);
+    face.opacity = 1;
+    return items;
+}
+
 std::vector<Item> recapScreen(int t) {
     std::vector<Item> items;
     const double heading = motion::progress(t, 0, 3);

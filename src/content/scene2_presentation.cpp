@@ -252,10 +252,8 @@ art::FrameArt presentationArt(int local) {
 
     if (local <= kRecapHold) {
         const int t = local - kClosingHold - 1;
-        std::vector<Item> closing = closingScreen(kClosingRest);
         // Gone within three frames, so the letters have the screen to themselves.
-        motion::fade(closing, 1 - motion::progress(t, -1, 3));
-        std::vector<Item> items = std::move(closing);
+        std::vector<Item> items = fadingClosingScreen(1 - motion::progress(t, -1, 3));
         motion::append(items, recapScreen(t));
         return presentationFrame(std::move(items));
     }

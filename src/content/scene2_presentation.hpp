@@ -34,6 +34,8 @@ std::vector<art::Item> openingScreen(int t);
 std::vector<art::Item> letterCard(int letter, int t);
 std::vector<art::Item> progressChips(int currentLetter);
 std::vector<art::Item> closingScreen(int t);
+// The closing screen at rest, seen through the sky at `opacity`.
+std::vector<art::Item> fadingClosingScreen(double opacity);
 std::vector<art::Item> recapScreen(int t);
 std::vector<art::Item> invitationScreen(int t);
 

@@ -85,15 +85,20 @@ void Renderer::renderInto(const Stage& stage, cairo_surface_t* target, Hover hov
     typesetter_.trim();
     pictures_.trim();
     controls_.trim();
-    // While the playhead moves, every render shows a new frame.
-    drawFrameArt(cr, width, height, stage.currentGlobal(), !stage.playing());
+    // While the playhead moves, every render shows a new frame. A still frame is kept as pixels
+    // once drawn a second time: most are shown once, and keeping costs a copy of the display.
+    const int global = stage.currentGlobal();
+    const bool still = !stage.playing();
+    drawFrameArt(cr, width, height, global, still && artGlobal_ == global, !still);
+    artGlobal_ = global;
     drawControls(cr, stage, hover);
     if (layer) layerRaster_.paint(cr, *layer, width, height, scaleX, scaleY);
     cairo_surface_flush(target);
     shown_ = now;
 }
 
-void Renderer::drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep) {
+void Renderer::drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep,
+                            bool release) {
     if (frameArt_ && frameArtGlobal_ == global && sameSize(frameArt_.get(), width, height)) {
         SavedState saved(cr);
         cairo_identity_matrix(cr);
@@ -104,9 +109,8 @@ void Renderer::drawFrameArt(cairo_t* cr, int width, int height, int global, bool
     }
     const art::FrameArt frame = content::frameArt(global);
     if (!keep) {
-        // The next render shows another frame: keeping this one would only cost a copy, and
-        // its memory.
-        frameArt_.reset();
+        // While playing, the kept pixels would only cost memory.
+        if (release) frameArt_.reset();
         frameArtGlobal_.reset();
         SavedState saved(cr);
         cairo_set_tolerance(cr, kTolerance);
@@ -129,7 +133,7 @@ void Renderer::drawFrameArt(cairo_t* cr, int width, int height, int global, bool
     }
     cairo_surface_flush(frameArt_.get());
     frameArtGlobal_ = global;
-    drawFrameArt(cr, width, height, global, keep);
+    drawFrameArt(cr, width, height, global, keep, release);
 }
 
 void Renderer::drawControls(cairo_t* cr, const Stage& stage, Hover hover) {

@@ -48,8 +48,9 @@ class Renderer {
     const Pictures& pictures() const { return pictures_; }
 
   private:
-    // Draws the frame's art from the kept pixels, or anew, keeping the pixels when asked.
-    void drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep);
+    // Draws the frame's art from the kept pixels, or anew, keeping the pixels when asked; when
+    // not, `release` frees the raster that kept them.
+    void drawFrameArt(cairo_t* cr, int width, int height, int global, bool keep, bool release);
     void drawControls(cairo_t* cr, const Stage& stage, Hover hover);
 
     Typesetter typesetter_;
@@ -63,6 +64,7 @@ class Renderer {
     // The last frame's art as pixels: hovering, pressing and typing draw it again unchanged.
     SurfacePtr frameArt_;
     std::optional<int> frameArtGlobal_;
+    std::optional<int> artGlobal_;  // the frame whose art the last render drew
     // What the image shows, when it shows the stage as it was at the last render.
     std::optional<ShownState> shown_;
 };

@@ -17,7 +17,9 @@ namespace titik::render {
 
 class Sprites {
   public:
-    static constexpr std::size_t kMaxBytes = 2u << 20;
+    // Enough for every button the content shows (under 4 MB at scale 1): a hub screen drawn
+    // again after the others finds its buttons still kept.
+    static constexpr std::size_t kMaxBytes = 6u << 20;
 
     // Draws what `paint` draws within `box` (in `cr`'s user units), from a raster kept under
     // `key` when there is one. The key must name everything `paint` depends on except the

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/app_root.hpp"
 #include "pixels.hpp"
@@ -42,6 +43,49 @@ TEST(Renderer, lays_out_a_frame_once_however_often_it_is_drawn) {
     EXPECT_GT(afterFirst, 0u);
     for (double scale : {1.0, 2.0, 1.0}) renderer.render(root.stage(), {.scale = scale});
     EXPECT_EQ(renderer.typesetter().cachedLayouts(), afterFirst);
+}
+
+void showFrame(AppRoot& root, int global) {
+    const SceneInfo& scene = Timeline::sceneOf(global);
+    root.stage().jump({global - scene.firstGlobal + 1, SceneName(scene.name)}, JumpMode::StopAt);
+}
+
+std::vector<unsigned char> pixelsOf(cairo_surface_t* image) {
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    return {data,
+            data + cairo_image_surface_get_stride(image) * cairo_image_surface_get_height(image)};
+}
+
+// A still frame's art is kept as pixels only once it is drawn again: whatever came before, the
+// last render must show the last frame shown, as a renderer new to it draws it.
+TEST(Renderer, a_still_frame_looks_the_same_however_it_was_reached) {
+    constexpr int kMenu = Timeline::kFirstGlobal;
+    constexpr int kOther = Timeline::kFirstGlobal + 100;
+    const std::vector<std::vector<int>> walks = {
+        {kOther},
+        {kOther, kOther},
+        {kOther, kOther, kOther},
+        {kMenu, kOther},
+        {kMenu, kMenu, kOther},
+        {kOther, kOther, kMenu, kOther},
+        {kOther, kMenu, kMenu, kOther, kOther},
+    };
+    AppRoot fresh;
+    startApplication(fresh);
+    showFrame(fresh, kOther);
+    Renderer first;
+    const std::vector<unsigned char> expected = pixelsOf(first.render(fresh.stage()));
+    for (const std::vector<int>& walk : walks) {
+        AppRoot root;
+        startApplication(root);
+        Renderer renderer;
+        cairo_surface_t* image = nullptr;
+        for (int global : walk) {
+            showFrame(root, global);
+            image = renderer.render(root.stage());
+        }
+        EXPECT_EQ(pixelsOf(image), expected) << "a walk of " << walk.size() << " renders";
+    }
 }
 
 TEST(Snapshot, writes_a_png_of_the_display_at_one_pixel_per_unit) {

@@ -3,7 +3,6 @@
 // The eight languages and the two orders the system numbers them in.
 
 #include <array>
-#include <string_view>
 
 namespace titik {
 
@@ -26,13 +25,6 @@ inline constexpr std::array<Language, kLanguageCount> kHubOrder{
 constexpr char languageCode(Language language) {
     constexpr std::array<char, kLanguageCount> codes{'t', 'i', 'c', 'k', 'b', 'p', 'h', 'w'};
     return codes[static_cast<int>(language)];
-}
-
-constexpr std::string_view languageName(Language language) {
-    constexpr std::array<std::string_view, kLanguageCount> names{
-        "Tagalog", "Ilocano", "Cebuano", "Kapampangan", "Bikol", "Pangasinan", "Hiligaynon",
-        "Waray"};
-    return names[static_cast<int>(language)];
 }
 
 // 1 to 8: the language's place in the hub's order.

@@ -1,6 +1,7 @@
 #include "app/screens.hpp"
 
 namespace titik {
+namespace {
 
 std::string navigationHandlerName(const FrameAddress& target, JumpMode mode) {
     std::string name = mode == JumpMode::StopAt ? "stopAt" : "playFrom";
@@ -10,6 +11,8 @@ std::string navigationHandlerName(const FrameAddress& target, JumpMode mode) {
     }
     return name + std::to_string(target.frame);
 }
+
+}  // namespace
 
 Binding navigate(const Navigation& row) {
     std::string handler = row.handler.empty() ? navigationHandlerName(row.target, row.mode)

@@ -27,7 +27,6 @@ struct Binding {
     Action action;
 };
 
-std::string navigationHandlerName(const FrameAddress& target, JumpMode mode);
 Binding navigate(const Navigation& row);
 std::vector<Binding> navigate(const std::vector<Navigation>& rows);
 

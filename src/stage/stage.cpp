@@ -9,8 +9,6 @@ constexpr std::size_t kFrameSlots = Timeline::kLastGlobal + 1;
 // Entry scripts that jump into each other deeper than this are a content fault, not a feature.
 constexpr std::size_t kMaxEntryDepth = 64;
 
-std::string describeFrame(int global) { return Timeline::describe(global); }
-
 bool hasHandler(const std::vector<Action>& actions, std::string_view handler) {
     return std::any_of(actions.begin(), actions.end(),
                        [&](const Action& a) { return a.handler == handler; });
@@ -130,7 +128,7 @@ int Stage::scriptedFrameCount() const {
 void Stage::enter(int global) {
     if (entryStack_.size() >= kMaxEntryDepth) {
         throw NavigationError("entry scripts jump into each other without end at " +
-                              describeFrame(global));
+                              Timeline::describe(global));
     }
     current_ = global;
     updateShownControls(global);
@@ -198,7 +196,7 @@ ControlInstance& Stage::shownOrThrow(std::string_view name, const char* what) {
     ControlInstance* c = find(name);
     if (!c) {
         throw ControlError(std::string(what) + ": " + std::string(name) + " is not shown on " +
-                           describeFrame(current_));
+                           Timeline::describe(current_));
     }
     return *c;
 }
